@@ -1,16 +1,25 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "graph/courbes/GCCourbe.h"
 
-// A: polygonal plate on a mother curve's points.
+// A: polygonal plate, the polygon of a mother curve's points, closed on its first point
+// (sub-kind 0), on the x axis (1) or on the origin (2). It fills a bitmap of the painter's
+// size, of the background colour elsewhere, which is copied onto the picture by the plate's
+// raster operation (ModeCopie), so that overlapping plates and curves combine.
 class GCA : public GCCourbe {
 public:
     GCA(QChar genre, int fenetre, int numero);
     void Copie(const GCBase& source) override;
+    // On a white background.
     void Trace(QPainter& peintre, GCRepere& repere) override;
+    // Only when visible and with a mother: the mother is found by identifier in every window
+    // (traced first, unseen, when it has no point cache; none: "Tracé impossible, mère
+    // introuvable !"); the texts say what the plate is; the polygon of the mother's records
+    // is drawn and measured (Mesure: the area of the polygon; 0 with fewer than two
+    // records, when nothing is drawn).
+    void TracePlaque(QPainter& peintre, GCRepere& repere, TCouleur fond);
+    // The plate's mother: its identifier, point cache, parameters and width.
+    void FixeMere(const GCCourbe& mere);
     void Decrit(QStringList& lignes) const override;
     void Journalise() const override;
     void FixeStyleRemplissage(int style) { StyleRemplissage = style; }
@@ -29,16 +38,4 @@ public:
     double Mesure = 0;          // area of the polygon
     int StyleRemplissage = 7;   // brush style of the fill
     int ModeCopie = 8;          // raster operation of the copy onto the window
-};
-
-// The polygonal plates of one window, which its back buffer draws under the frame and the
-// curves. Plates are not built yet: the list stays empty.
-class GCListPlaq {
-public:
-    int Nombre() const { return int(Plaques.size()); }
-    bool Vide() const { return Plaques.empty(); }
-    // Each plate in list order.
-    void Trace(QPainter& peintre, GCRepere& repere);
-
-    std::vector<std::shared_ptr<GCA>> Plaques;
 };
