@@ -315,6 +315,14 @@ void FeuilleCalcul::fixeTitreColonne(int colonne, const QString& titre)
 {
     agrandit(1, colonne + 1);
     horizontalHeaderItem(colonne)->setText(NomColonne(colonne) + QLatin1Char(' ') + titre);
+    ajusteColonne(colonne);
+}
+
+void FeuilleCalcul::ajusteColonne(int colonne)
+{
+    const int largeur = horizontalHeader()->sectionSizeHint(colonne);
+    if (columnWidth(colonne) < largeur)
+        setColumnWidth(colonne, largeur);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -335,7 +343,6 @@ TEchant::TEchant(const std::vector<FeuilleValeurs>& feuilles, QWidget* parent) :
         grille->fixeTitreColonne(0, f.titreX);
         grille->fixeTitreColonne(1, f.titreY);
         onglets->addTab(grille, f.titre.isEmpty() ? QStringLiteral("Feuille %1").arg(onglets->count() + 1) : f.titre);
-        lignes_.push_back(n);
         grille->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grille, &QWidget::customContextMenuRequested, this,
                 [this, grille](const QPoint& p) { TabMenuF1->popup(grille->viewport()->mapToGlobal(p)); });
@@ -374,10 +381,12 @@ FeuilleCalcul* TEchant::feuille() const { return qobject_cast<FeuilleCalcul*>(on
 FeuilleCalcul* TEchant::feuille(int indice) const { return qobject_cast<FeuilleCalcul*>(onglets->widget(indice)); }
 int TEchant::nombreFeuilles() const { return onglets->count(); }
 
-void TEchant::colonnesXY(std::vector<double>& x, std::vector<double>& y) const
+void TEchant::colonnesXY(std::vector<double>& x, std::vector<double>& y, std::vector<int>* lignes) const
 {
     x.clear();
     y.clear();
+    if (lignes)
+        lignes->clear();
     FeuilleCalcul* f = feuille();
     if (!f)
         return;
@@ -386,6 +395,8 @@ void TEchant::colonnesXY(std::vector<double>& x, std::vector<double>& y) const
         if (f->valeur(l, 0, a) && f->valeur(l, 1, b)) {
             x.push_back(a);
             y.push_back(b);
+            if (lignes)
+                lignes->push_back(l);
         }
     }
 }
@@ -454,8 +465,10 @@ void TEchant::Previsions(int entree)
     FeuilleCalcul* f = feuille();
     if (!f)
         return;
+    // The rows the statistics read, and only those, get their formula.
     std::vector<double> x, y;
-    colonnesXY(x, y);
+    std::vector<int> lignes;
+    colonnesXY(x, y, &lignes);
     const StatistiquesDeux s = StatistiquesDeuxColonnes(x, y, contexteCalcul().Epsilon);
     if (!s.droiteDefinie) {
         interlocuteur().message(x.empty() ? QStringLiteral("Aucune valeur")
@@ -468,8 +481,7 @@ void TEchant::Previsions(int entree)
     const QList<QTableWidgetSelectionRange> plages = f->selectedRanges();
     const int c = plages.size() == 1 && plages[0].rightColumn() >= 2 ? plages[0].rightColumn() : 2;
     const char* const titres[3] = {" Prévisions ", " Résidus ", " Ecarts standardisés "};
-    const int n = lignes_[std::size_t(onglets->currentIndex())];
-    for (int l = 0; l < n; ++l) {
+    for (const int l : lignes) {
         const QString i = QString::number(l + 1);
         QString formule;
         if (entree == 0)
@@ -562,8 +574,12 @@ void TEchant::ButFontClick()
     bool ok = false;
     const QFont fonte = QFontDialog::getFont(&ok, font(), this, QStringLiteral("Fontes"));
     if (ok)
-        for (int k = 0; k < nombreFeuilles(); ++k)
-            feuille(k)->setFont(fonte);
+        for (int k = 0; k < nombreFeuilles(); ++k) {
+            FeuilleCalcul* f = feuille(k);
+            f->setFont(fonte);
+            for (int c = 0; c < f->columnCount(); ++c)
+                f->ajusteColonne(c);
+        }
 }
 
 void TEchant::ButFormatClick()

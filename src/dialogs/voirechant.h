@@ -55,8 +55,9 @@ public:
     // At least that many rows and columns, the new columns named.
     void agrandit(int lignes, int colonnes);
     void recalcule();
-    // Heading of a column (its letter, then the text).
+    // Heading of a column (its letter, then the text); the column widens to show it whole.
     void fixeTitreColonne(int colonne, const QString& titre);
+    void ajusteColonne(int colonne);
     // Decimals shown (-1: the program's number format).
     int decimales = -1;
 
@@ -110,8 +111,9 @@ public:
 
     // The lines of the save, from the selection (empty when nothing is selected).
     QStringList lignesSelection() const;
-    // The rows of the current tab whose X and Y are numbers.
-    void colonnesXY(std::vector<double>& x, std::vector<double>& y) const;
+    // The rows of the current tab whose X and Y are numbers (and their indices), those that
+    // the statistics and the pop-up's columns read.
+    void colonnesXY(std::vector<double>& x, std::vector<double>& y, std::vector<int>* lignes = nullptr) const;
 
     // Puts the histogram curve (made here from the tab's curve) in a new window with those x
     // bounds; set by the graph window's opener.
@@ -132,7 +134,6 @@ protected:
 
 private:
     std::vector<FeuilleValeurs> sources_;
-    std::vector<int> lignes_;   // rows of data of each tab
 };
 
 // "Informations statistiques": the statistics of two columns, each field written with the

@@ -2,7 +2,9 @@
 // formulas, and the save of a selection.
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +134,65 @@ TEST_F(Echantillons, ColonnesDePrevisionNEcrasentPasLesDonneesEtFormulesCalculee
         QApplication::processEvents();
         EXPECT_EQ(f->formule(0, 5), c.formule);
         EXPECT_EQ(f->texte(0, 5), c.montre);
+    }
+}
+
+// Rows typed below a curve's values count in the statistics, and the pop-up's columns follow
+// them: a forecast, a residual and a standardised deviation on every row the fit used, the
+// residuals adding up to 0; each column as wide as its heading.
+TEST_F(Echantillons, ColonnesDuPopUpSurChaqueLigneDesStatistiques)
+{
+    std::vector<double> x{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, y{2.1, 3.9, 6.2, 7.8, 10.1, 12.2, 13.8, 16.1, 18, 19.9};
+    TEchant e(Feuille(x, y));
+    e.show();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    FeuilleCalcul* f = e.feuille();
+    // Typed in an empty cell, as a user does.
+    const auto tape = [&](int ligne, int colonne, const QString& texte) {
+        f->setFocus();
+        f->setCurrentCell(ligne, colonne);
+        for (QChar c : texte + QLatin1Char('\r')) {
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QApplication::processEvents();
+        }
+    };
+    tape(10, 0, "11"), tape(10, 1, "30"), tape(11, 0, "12"), tape(11, 1, "40");
+    x.insert(x.end(), {11, 12}), y.insert(y.end(), {30, 40});
+    EXPECT_EQ(Statistiques(e, {"eddte"}), QStringList{"Y= 2.86119X+ -3.58939"});
+    double mx = 0, my = 0, sxx = 0, sxy = 0, see = 0;
+    for (std::size_t i = 0; i < 12; ++i)
+        mx += x[i] / 12, my += y[i] / 12;
+    for (std::size_t i = 0; i < 12; ++i)
+        sxx += (x[i] - mx) * (x[i] - mx), sxy += (x[i] - mx) * (y[i] - my);
+    const double A = sxy / sxx, B = my - A * mx;
+    for (std::size_t i = 0; i < 12; ++i)
+        see += std::pow(y[i] - A * x[i] - B, 2);
+    const double s = std::sqrt(see / 10);
+
+    // Prévisions in C, Résidus in D, Ecarts standardisés in E, through the pop-up.
+    for (int k = 0; k < 3; ++k) {
+        Selectionne(f, {QTableWidgetSelectionRange(0, 2 + k, 0, 2 + k)});
+        e.TabMenuF1->actions()[k]->trigger();
+    }
+    double somme = 0;
+    for (int l = 0; l < 12; ++l) {
+        SCOPED_TRACE(l);
+        const double r = y[std::size_t(l)] - A * x[std::size_t(l)] - B;
+        double v[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(f->valeur(l, 2 + k, v[k])) << k;
+        }
+        EXPECT_NEAR(v[0], A * x[std::size_t(l)] + B, 1e-3);
+        EXPECT_NEAR(v[1], r, 1e-3);
+        EXPECT_NEAR(v[2], r / s, 1e-3);
+        somme += v[1];
+    }
+    EXPECT_NEAR(somme, 0, 1e-3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(f->formule(12, 2 + k).isEmpty()) << k;   // no row of data there
+        const QString titre = f->horizontalHeaderItem(2 + k)->text();
+        EXPECT_GE(f->columnWidth(2 + k), f->horizontalHeader()->fontMetrics().horizontalAdvance(titre)) << titre.toStdString();
     }
 }
 
