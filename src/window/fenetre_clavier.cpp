@@ -23,6 +23,7 @@
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDessin.h"
+#include "window/varpar.h"
 
 namespace {
 
@@ -37,9 +38,11 @@ int IndiceParametreLettre(int lettre)
 
 // The window redraws after a parameter changed: through its back buffer, keeping the earlier
 // steps, when it follows the parameter keys; otherwise at its next paint (steps that come
-// faster than paints are drawn once).
+// faster than paints are drawn once). The variation bar shows the values the keys gave.
 void RedessineParametres()
 {
+    if (TvarparH* barre = BarreVariation())
+        barre->Relit();
     for (TForm1* f : FenetresOuvertes()) {
         if (f->SuitParametres)
             f->DessineTampon(1);

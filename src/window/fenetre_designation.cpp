@@ -14,6 +14,7 @@
 #include "graph/textes/GCTexte.h"
 #include "window/fenetre.h"
 #include "window/fenetre_interne.h"
+#include "window/varpar.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ void DesinscritFenetre(TForm1* fenetre)
     d.FenetresDesignees.removeAll(QPointer<TForm1>());
     std::erase_if(d.TextesDesignes, [fenetre](const TexteDesigne& t) { return !t.fenetre || t.fenetre == fenetre; });
     d.RegionsDesignees = !d.AiresDesignees.empty();
+    if (TvarparH* barre = BarreVariation())
+        barre->Verifie();
 }
 
 QList<TForm1*> FenetresOuvertes()
@@ -267,6 +270,8 @@ bool RetireCourbeFenetre(TForm1& fenetre, int numero)
     // A curve no window shows any more cannot stay selected for transport.
     if (!ListeeAilleurs(courbe.get(), &fenetre.Dessin()))
         DeselectionneCourbe(courbe.get());
+    if (TvarparH* barre = BarreVariation())
+        barre->Verifie();
     return true;
 }
 

@@ -27,6 +27,22 @@
 #include "window/fenetre.h"
 #include "window/fenetre_courbes.h"
 
+namespace {
+
+// One bar for the whole program, beside the windows.
+QPointer<TvarparH>& barreVariation()
+{
+    static QPointer<TvarparH> barre;
+    return barre;
+}
+
+}  // namespace
+
+TvarparH* BarreVariation()
+{
+    return barreVariation().data();
+}
+
 TvarparH::TvarparH(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("varparH"));
@@ -75,7 +91,12 @@ TvarparH::TvarparH(QWidget* parent) : QDialog(parent, Qt::Tool)
     auto* bas = new QHBoxLayout;
     for (QPushButton* b : {SpRedraw, SpAuto, sbPrPap, Aide})
         bas->addWidget(b);
+    Etat = new QLabel(this);
+    Etat->setObjectName(QStringLiteral("Etat"));
+    Etat->setWordWrap(true);
+    Etat->hide();
     auto* pile = new QVBoxLayout(this);
+    pile->addWidget(Etat);
     pile->addLayout(grille);
     pile->addLayout(bas);
 }
@@ -85,6 +106,9 @@ void TvarparH::Ouvre(const Designation& d)
     courbes_.assign(d.PressePapierCourbes.begin(), d.PressePapierCourbes.end());
     aires_.assign(d.AiresDesignees.begin(), d.AiresDesignees.end());
     fenetres_ = d.FenetresDesignees;
+    Etat->hide();
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setEnabled(true);
     EtatSaisie& e = etatSaisie();
     for (int i = 0; i < 10; ++i) {
         double v = 0;
@@ -103,24 +127,92 @@ void TvarparH::Ouvre(const Designation& d)
     }
 }
 
+TvarparH::Montres TvarparH::montres() const
+{
+    Montres m;
+    // Only the windows still open: a window being closed has already left the list.
+    const QList<TForm1*> ouvertes = FenetresOuvertes();
+    for (const QPointer<TForm1>& f : fenetres_)
+        if (f && ouvertes.contains(f.data()))
+            m.fenetres.append(f);
+    const auto montre = [&m](const auto* objet, auto liste) {
+        return std::any_of(m.fenetres.begin(), m.fenetres.end(), [&](const QPointer<TForm1>& f) {
+            const auto& l = liste(*f);
+            return std::any_of(l.begin(), l.end(), [objet](const auto& o) { return o.get() == objet; });
+        });
+    };
+    for (const auto& c : courbes_)
+        if (auto p = c.lock(); p && montre(p.get(), [](TForm1& f) -> auto& { return f.Dessin().Courbes; }))
+            m.courbes.push_back(p);
+    for (const auto& a : aires_)
+        if (auto p = a.lock(); p && montre(p.get(), [](TForm1& f) -> auto& { return f.Aires().Aires; }))
+            m.aires.push_back(p);
+    return m;
+}
+
+TvarparH::Montres TvarparH::actifs()
+{
+    Montres m = montres();
+    if (m.vide()) {
+        vide();
+        m.fenetres.clear();
+    }
+    return m;
+}
+
+void TvarparH::Verifie()
+{
+    if (Etat->isHidden() && montres().vide())
+        vide();
+}
+
+void TvarparH::vide()
+{
+    courbes_.clear();
+    aires_.clear();
+    fenetres_.clear();
+    for (QLineEdit* e : Eda)
+        e->clear();
+    // Nothing left to vary: only the help still answers.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w != Aide && w != Etat)
+            w->setEnabled(false);
+    Etat->setText(QStringLiteral("Aucune des courbes ou régions désignées n'est plus affichée : les fenêtres qui "
+                                 "les montraient ont été fermées, ou elles ont été supprimées. Pour faire varier "
+                                 "des paramètres, désignez-en d'autres (Actions > Variation des paramètres)."));
+    Etat->show();
+}
+
+double TvarparH::valeurActuelle(const Montres& m, int i) const
+{
+    const QString texte = !m.courbes.empty() ? m.courbes.front()->Parametre(i)
+                          : !m.aires.empty() ? m.aires.front()->Parametre(i)
+                                             : QString();
+    double v = 0;
+    return EvalueChamp(texte, v) ? v : valeurs_[std::size_t(i)];
+}
+
+void TvarparH::Relit()
+{
+    if (!Etat->isHidden())
+        return;
+    const Montres m = actifs();
+    if (m.vide())
+        return;
+    for (int i = 0; i < 10; ++i)
+        montre(i, valeurActuelle(m, i));
+}
+
 void TvarparH::montre(int i, double v)
 {
     valeurs_[std::size_t(i)] = v;
     Eda[i]->setText(QString::fromStdString(ReelVersTexte(v)));
 }
 
-void TvarparH::applique(const std::vector<std::pair<int, double>>& valeurs, int mode)
+void TvarparH::applique(const Montres& m, const std::vector<std::pair<int, double>>& valeurs, int mode)
 {
-    std::vector<std::shared_ptr<GCCourbe>> courbes;
-    std::vector<std::shared_ptr<GCAire>> aires;
-    for (const auto& c : courbes_)
-        if (auto p = c.lock())
-            courbes.push_back(p);
-    for (const auto& a : aires_)
-        if (auto p = a.lock())
-            aires.push_back(p);
     // A window that keeps the trail of the parameter keys keeps it here too.
-    for (const QPointer<TForm1>& f : fenetres_)
+    for (const QPointer<TForm1>& f : m.fenetres)
         if (f && f->SuitParametres && mode == 0)
             mode = 1;
     for (std::size_t k = 0; k < valeurs.size(); ++k) {
@@ -128,22 +220,25 @@ void TvarparH::applique(const std::vector<std::pair<int, double>>& valeurs, int 
         contexteCalcul().ValeursParametres[i] = v;
         const QString texte = QString::fromStdString(ReelExact(v));
         if (k + 1 < valeurs.size()) {
-            for (const auto& c : courbes)
+            for (const auto& c : m.courbes)
                 c->FixeParametre(i, texte);
-            for (const auto& a : aires)
+            for (const auto& a : m.aires)
                 a->FixeParametre(i, texte);
             continue;
         }
-        for (const QPointer<TForm1>& f : fenetres_)
+        for (const QPointer<TForm1>& f : m.fenetres)
             if (f && !f->Aires().Vide())
                 f->AiresARecalculer = true;
         // The windows are redrawn once, with the last parameter.
-        TForm1::RedessineApresParametre(i, texte, mode, courbes, aires, fenetres_);
+        TForm1::RedessineApresParametre(i, texte, mode, m.courbes, m.aires, m.fenetres);
     }
 }
 
 void TvarparH::Eda0KeyDown(int i)
 {
+    const Montres m = actifs();
+    if (m.vide())
+        return;
     double v = 0;
     if (!EvalueChamp(Eda[i]->text().trimmed(), v)) {
         // The parameter keeps its value.
@@ -151,32 +246,40 @@ void TvarparH::Eda0KeyDown(int i)
         return;
     }
     valeurs_[std::size_t(i)] = v;
-    applique({{i, v}}, 0);
+    applique(m, {{i, v}}, 0);
 }
 
 void TvarparH::SBa0Click(int i, int signe)
 {
-    const double v = SommeDecimale(valeurs_[std::size_t(i)], etatSaisie().PasParametre[i] * signe);
-    applique({{i, v}}, 0);
+    const Montres m = actifs();
+    if (m.vide())
+        return;
+    const double v = SommeDecimale(valeurActuelle(m, i), etatSaisie().PasParametre[i] * signe);
+    applique(m, {{i, v}}, 0);
     montre(i, v);
 }
 
 void TvarparH::Button1Click(int i)
 {
+    if (actifs().vide())
+        return;
     // The dialog shows and gives back the program-wide value.
-    contexteCalcul().ValeursParametres[i] = valeurs_[std::size_t(i)];
+    contexteCalcul().ValeursParametres[i] = valeurActuelle(montres(), i);
     if (!ModifieMinMaxParametre(this, i, true))
         return;
+    // The windows may have closed while the dialog was up.
+    const Montres m = actifs();
+    if (m.vide())
+        return;
     const double v = contexteCalcul().ValeursParametres[i];
-    applique({{i, v}}, 0);
+    applique(m, {{i, v}}, 0);
     montre(i, v);
 }
 
 void TvarparH::SpRedrawClick()
 {
-    for (const QPointer<TForm1>& f : fenetres_)
-        if (f)
-            f->DessineTampon();
+    for (const QPointer<TForm1>& f : actifs().fenetres)
+        f->DessineTampon();
 }
 
 void TvarparH::SpAutoClick()
@@ -186,7 +289,8 @@ void TvarparH::SpAutoClick()
         return;
     const PasFamille pas = PasAutomatiques();
     const std::int64_t nombre = NombreFamille(pas);
-    if (!AccepteFamille(nombre))
+    const Montres m = actifs();
+    if (m.vide() || !AccepteFamille(nombre))
         return;
     std::vector<std::pair<int, double>> valeurs(10);
     for (std::int64_t k = 0; k < nombre; ++k) {
@@ -194,7 +298,7 @@ void TvarparH::SpAutoClick()
         for (int i = 0; i < 10; ++i)
             valeurs[std::size_t(i)] = {i, v[std::size_t(i)]};
         // Each curve of the family drawn over the ones before it.
-        applique(valeurs, k == 0 ? 0 : 1);
+        applique(m, valeurs, k == 0 ? 0 : 1);
     }
     for (const auto& [i, v] : valeurs)
         montre(i, v);
@@ -205,12 +309,11 @@ void TvarparH::sbPrPapClick()
     // The windows side by side, in the order of the designation.
     std::vector<QImage> images;
     int largeur = 0, hauteur = 0;
-    for (const QPointer<TForm1>& f : fenetres_)
-        if (f) {
-            images.push_back(f->ImageExport());
-            largeur += images.back().width();
-            hauteur = std::max(hauteur, images.back().height());
-        }
+    for (const QPointer<TForm1>& f : actifs().fenetres) {
+        images.push_back(f->ImageExport());
+        largeur += images.back().width();
+        hauteur = std::max(hauteur, images.back().height());
+    }
     if (images.empty())
         return;
     QImage tout(largeur, hauteur, QImage::Format_RGB32);
@@ -231,8 +334,7 @@ void TForm1::Paramtres1Click(QAction*)
                          QStringLiteral("Désigner les courbes et/ou les régions"),
                          QStringLiteral("BCDEGHIJLNOPQRSTUWXY"), true, false))
         return;
-    // One bar for the whole program, beside the windows.
-    static QPointer<TvarparH> barre;
+    QPointer<TvarparH>& barre = barreVariation();
     if (!barre)
         barre = new TvarparH(window());
     barre->Ouvre(designation());

@@ -17,6 +17,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +42,7 @@
 #include "outils_cadre.h"
 #include "graph/document/document.h"
 #include "window/fenetre.h"
+#include "window/varpar.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "graph/fichiers/fichierstravail.h"
 
@@ -760,6 +765,49 @@ TEST_F(Documents, PointSurCourbeRouvertGardeSesCoordonnees)
     ToucheP(*lue);
     EXPECT_TRUE(legende().contains("(1.5 ; 2.25)")) << legende().toStdString();
     EXPECT_TRUE(repondeur.textes.isEmpty()) << repondeur.textes.join('\n').toStdString();
+}
+
+// The variation bar of a document that is closed empties itself with its word: nothing it
+// offers reaches the curves of the closed window, nor those of the document opened again.
+TEST_F(Documents, BarreDeVariationDUnDocumentFermeSeVideEtNAgitPlus)
+{
+    TMainForm& f = demarreVisible(options());
+    TForm1* un = f.fenetres().front();
+    AjouteY(un, "a*x^3-3*x+1", "g")->FixeParametre(0, QStringLiteral("2"));
+    dialogues.enregistrement = doc("cubique.vrk");
+    ASSERT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+    QuandModal([](QWidget* w) {
+        CliqueLigne(Enfant<QListWidget>(w, "ListBox1"), 0);
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+    });
+    un->action(QStringLiteral("Paramtres1"))->trigger();
+    TvarparH* barre = BarreVariation();
+    ASSERT_TRUE(barre && barre->isVisible());
+    EXPECT_EQ(barre->Eda[0]->text(), QStringLiteral("2"));
+
+    dialogues.numeros = {1};
+    repondeur.reponses = {QMessageBox::Yes};
+    f.FileCloseItemClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(f.fenetres().empty());
+    ASSERT_EQ(BarreVariation(), barre);
+    EXPECT_TRUE(barre->isVisible()) << "the bar stays beside the windows";
+    EXPECT_FALSE(barre->Etat->isHidden());
+    EXPECT_TRUE(barre->Etat->text().contains(QStringLiteral("Variation des paramètres")));
+    EXPECT_EQ(barre->Eda[0]->text(), QString());
+
+    dialogues.ouverture = {doc("cubique.vrk")};
+    f.FileOpenItemClick();
+    ASSERT_EQ(f.fenetres().size(), 1);
+    const PtrCourbe lue = f.fenetres().front()->Dessin().Courbes.at(0);
+    QApplication::clipboard()->setText(QStringLiteral("avant"));
+    for (QWidget* w : std::initializer_list<QWidget*>{barre->SBhaut[0], barre->sbPrPap, barre->SpRedraw})
+        EXPECT_FALSE(w->isEnabled());
+    barre->SBa0Click(0, 1);
+    barre->sbPrPapClick();
+    EXPECT_EQ(lue->Parametre(0), QStringLiteral("2"));
+    EXPECT_EQ(barre->Eda[0]->text(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("avant"));
 }
 
 // A document that names files out of its folder, in a sandbox: the program's folder and the

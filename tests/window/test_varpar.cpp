@@ -1,5 +1,6 @@
 // Actions > Variation des paramètres: the bar and the range dialog of a parameter, through
 // the window's menu.
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -121,4 +122,58 @@ TEST_F(FenetreTest, BarreDeVariationRepartDeSaValeurQuandUneAutreCourbeSuit)
     EXPECT_EQ(valeur, QStringLiteral("1.15"));
     EXPECT_EQ(barre->Eda[0]->text(), QStringLiteral("1.15"));
     EXPECT_EQ(y->Parametre(0), QStringLiteral("1.15"));
+}
+
+// The parameter keys move the parameter under the bar: its rows show what they did and its
+// buttons step from there. Once its curves are no longer shown, the bar empties itself and
+// says why; nothing it offers acts any more.
+TEST_F(FenetreTest, BarreDeVariationSuitLesTouchesPuisSeVideQuandSesCourbesPartent)
+{
+    TForm1 f(1);
+    auto y = AjouteCourbeY(f, QStringLiteral("a*x^3-3*x+1"));
+    y->FixeParametre(0, QStringLiteral("2"));
+    Peint(f);
+    TvarparH* barre = OuvreBarre(f);
+    ASSERT_TRUE(barre && barre->isVisible());
+    QuandModal([](QWidget* w) {
+        Tape(Enfant<QLineEdit>(w, "Edit3"), QStringLiteral("0.5"));
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+    });
+    Clique(barre->Bornes[0]);
+    QStringList vus;
+    const auto note = [&] { vus << barre->Eda[0]->text() + QLatin1Char('/') + y->Parametre(0); };
+    for (const char* geste : {"a", "a", "^", "A", "v"}) {
+        if (*geste == '^' || *geste == 'v')
+            Clique(*geste == '^' ? barre->SBhaut[0] : barre->SBbas[0]);
+        else
+            QTest::keyClick(&f, *geste, *geste == 'A' ? Qt::ShiftModifier : Qt::NoModifier);
+        note();
+    }
+    EXPECT_EQ(vus, QStringList({"2.5/2.5", "3/3", "3.5/3.5", "3/3", "2.5/2.5"}));
+    EXPECT_TRUE(barre->Etat->isHidden());
+
+    // The curve deleted from its window: the bar is emptied with its word, and neither its
+    // buttons nor its rows reach the curve any more.
+    etatSouris().CourbesSelectionnees = {y};
+    inter.reponses = {true};
+    QTest::keyClick(&f, Qt::Key_Delete);
+    ASSERT_EQ(f.Dessin().Nombre(), 0);
+    EXPECT_FALSE(barre->Etat->isHidden());
+    EXPECT_TRUE(barre->Etat->text().contains(QStringLiteral("n'est plus affichée")));
+    EXPECT_EQ(barre->Eda[0]->text(), QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{barre->SBhaut[0], barre->Eda[0], barre->SpAuto, barre->sbPrPap})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(barre->Aide->isEnabled());
+    barre->SBa0Click(0, 1);
+    EXPECT_EQ(y->Parametre(0), QStringLiteral("2.5"));
+    EXPECT_EQ(barre->Eda[0]->text(), QString());
+
+    // A new designation fills it again.
+    auto z = AjouteCourbeY(f, QStringLiteral("a*x"));
+    TvarparH* encore = OuvreBarre(f);
+    ASSERT_EQ(encore, barre);
+    EXPECT_TRUE(barre->Etat->isHidden());
+    EXPECT_TRUE(barre->SBhaut[0]->isEnabled());
+    Clique(barre->SBhaut[0]);
+    EXPECT_EQ(z->Parametre(0), QStringLiteral("0.5"));
 }
