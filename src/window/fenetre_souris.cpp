@@ -216,7 +216,8 @@ void TForm1::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers tou
         return;
     }
     if (gauche && t == Qt::ControlModifier) {
-        if (code == CodeAmbigu)
+        const bool choisi = code == CodeAmbigu;
+        if (choisi)
             code = CodeObjetSouris() = LeveAmbiguite(X, Y);
         if (code > 0) {
             PtrCourbe c = dessin_->CourbeDuNumero(code);
@@ -238,6 +239,12 @@ void TForm1::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers tou
                 ModeSouris = SourisPointEdite;
                 e.DeplacementEnCours = true;
                 e.PointTrouve = false;
+                if (choisi) {
+                    // The chooser took the release: the edit is where the release leaves
+                    // it, the point clicked found, and the next press drags it.
+                    PaintBoxMouseUp(Qt::LeftButton, X, Y);
+                    chercheAuPointEdite(X, Y);
+                }
                 montreSurcouche();
             } else if (c->TypeCourbe != QLatin1Char('Q')) {
                 ModeSouris = SourisRepos;

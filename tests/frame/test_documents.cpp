@@ -749,6 +749,9 @@ TEST_F(Documents, PointSurCourbeRouvertGardeSesCoordonnees)
     };
     const QByteArray avant = legende();
     ASSERT_TRUE(avant.contains("(1 ; 1)")) << avant.toStdString();
+    // A tangent left behind, as earlier versions saved it after a drag.
+    const QString tangente = un->Dessin().Courbes[2]->Identifiant;
+    un->Dessin().Courbes[2]->FixeParametre(9, QStringLiteral("-2"));
     dialogues.enregistrement = doc("point.vrk");
     ASSERT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
 
@@ -761,9 +764,19 @@ TEST_F(Documents, PointSurCourbeRouvertGardeSesCoordonnees)
     ASSERT_EQ(lue->Dessin().Nombre(), 3);
     lue->PaintBox()->repaint();
     EXPECT_EQ(legende(), avant);
+    // The tangent stands at the point again: the one through (1, 1).
+    const auto surTangente = [&](double x0) {
+        const PtrCourbe t = g.CourbeParIdentifiant(tangente);
+        const std::vector<PointCourbe> p = t ? LitFichierPoints(t->NomFichier()).points : std::vector<PointCourbe>{};
+        return !p.empty() && std::all_of(p.begin(), p.end(), [x0](const PointCourbe& q) {
+            return std::abs(q.y - (2 * x0 * q.x - x0 * x0)) < 1e-6;
+        });
+    };
+    EXPECT_TRUE(surTangente(1));
     etatSaisie().PasParametre[9] = 0.5;
     ToucheP(*lue);
     EXPECT_TRUE(legende().contains("(1.5 ; 2.25)")) << legende().toStdString();
+    EXPECT_TRUE(surTangente(1.5));
     EXPECT_TRUE(repondeur.textes.isEmpty()) << repondeur.textes.join('\n').toStdString();
 }
 

@@ -16,11 +16,13 @@
 #include "dialogs/affcom.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/distinfo.h"
+#include "dialogs/etatsaisie.h"
 #include "expression/formatage.h"
 #include "dialogs/pilote_saisie.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/courbes/GCRS.h"
 #include "graph/courbes/genres.h"
+#include "graph/courbes/pointscourbe.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "graph/repere/GCRepere.h"
 #include "objets_fenetre.h"
@@ -591,6 +593,72 @@ TEST_F(SourisTest, UnClicFaitLaPrimitiveEtLesTangentesDeLaCourbeDuMode)
     EXPECT_FALSE(transport->isVisible());
 }
 
+
+// A point on a curve carries the curves attached to it: wherever it goes (dragged, stepped by
+// the p key) they stand at its abscissa. Where it lies on its curve and its tangent, the
+// Ctrl+click asks which; the drag starts from that choice, the chooser having taken the
+// release as a dialog does.
+TEST_F(SourisTest, LesCourbesAttacheesAUnPointSurCourbeSuiventSonGlissement)
+{
+    auto mere = AjouteCourbeY(*f, QStringLiteral("x^2"));
+    mere->FixeBornes(QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("0.1"));
+    Peint(*f);
+    QuandModal([](QWidget* w) {
+        for (const char* nom : {"cbTg", "cbNorm", "cbCercle", "cbCentre"})
+            Clique(Enfant<QCheckBox>(w, nom));
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+    });
+    f->action(QStringLiteral("Affilier1"))->trigger();
+    ASSERT_EQ(f->Dessin().Nombre(), 6);
+    const PtrCourbe point = f->Dessin().Courbes[1];
+    Peint(*f);
+
+    QWidget* boite = f->PaintBox();
+    QWidget ailleurs;
+    int offerts = 0;
+    struct ChoixQuiPrendLeRelachement : ChoixTrace {
+        QWidget* ailleurs;
+        int* offerts;
+        bool choisit(const QString&, const QStringList& entrees, QString& choix) override
+        {
+            *offerts = int(entrees.size());
+            QTest::mouseRelease(ailleurs, Qt::LeftButton);
+            for (const QString& e : entrees)
+                if (e.contains(QStringLiteral("Point sur")))
+                    choix = e;
+            return !choix.isEmpty();
+        }
+    } prend;
+    prend.ailleurs = &ailleurs;
+    prend.offerts = &offerts;
+    GardeValeur<ChoixTrace*> garde{etatGraphe().choixTrace, &prend};
+    QTest::mousePress(boite, Qt::LeftButton, Qt::ControlModifier, px(0, 0));
+    EXPECT_GE(offerts, 3);
+    ASSERT_EQ(f->ModeSouris, SourisPointEdite);
+    glisse(px(0, 0), px(1.5, 2.25));
+    double x = 0, y = 0;
+    f->Repere().PixelVersMonde(px(1.5, 2.25).x(), px(1.5, 2.25).y(), x, y);
+    EXPECT_EQ(point->Parametre(9), QString::fromStdString(ReelExact(x)));
+
+    // Each attached curve stands at the point: a9 as the point's, the tangent through it
+    // with the slope 2x, the centre of curvature on the normal.
+    const auto verifie = [&](double x0, const char* quand) {
+        Peint(*f);
+        for (std::size_t k = 2; k < 6; ++k)
+            EXPECT_EQ(f->Dessin().Courbes[k]->Parametre(9), point->Parametre(9)) << quand << " " << k;
+        const std::vector<PointCourbe> t = LitFichierPoints(f->Dessin().Courbes[2]->NomFichier()).points;
+        ASSERT_FALSE(t.empty()) << quand;
+        for (const PointCourbe& q : t)
+            EXPECT_NEAR(q.y, 2 * x0 * q.x - x0 * x0, 1e-6) << quand;
+        const std::vector<PointCourbe> c = LitFichierPoints(f->Dessin().Courbes[5]->NomFichier()).points;
+        ASSERT_EQ(c.size(), 1u) << quand;
+        EXPECT_NEAR(c[0].x - x0, -2 * x0 * (c[0].y - x0 * x0), 1e-4) << quand;
+    };
+    verifie(x, "glissé");
+    etatSaisie().PasParametre[9] = 0.5;
+    QTest::keyClick(f.get(), 'p');
+    verifie(x + 0.5, "touche p");
+}
 
 // One mouse mode at a time: choosing a mode ends the one that was on, so that its item and
 // button do not stay down and the next click goes to the mode chosen. A Shift drag goes

@@ -38,6 +38,7 @@ void GCOperUnaire::Trace(QPainter& peintre, GCRepere& repere)
     const int n = GardeSonA9(Operation) ? 9 : 10;
     for (int k = 0; k < n; ++k)
         Parametres[std::size_t(k)] = mere->Parametres[std::size_t(k)];
+    SuitSonPoint(*this);
 
     // The mother's bounds: curves of a start and a step give those; lists, plates,
     // sequences and the curves of a point (Q) give none; the holds, the regression and the

@@ -10,6 +10,8 @@
 #include "expression/etat.h"
 #include "expression/formatage.h"
 #include "expression/grfonc.h"
+#include "graph/base/etatgraphe.h"
+#include "graph/courbes/GCDessin.h"
 #include "graph/courbes/genres_outils.h"
 #include "graph/derivees/GCOperUnaire.h"
 #include "graph/derivees/routines.h"
@@ -41,6 +43,56 @@ bool TracePointSurCourbe(GCOperUnaire& courbe, const GCCourbe& mere, SortieOpera
     sortie.Delegue();
     TraceParFille(courbe, *fille, sortie.Peintre(), sortie.Repere());
     return true;
+}
+
+namespace {
+
+bool EstA9(const QString& texte)
+{
+    return texte.trimmed().compare(QLatin1String("a9"), Qt::CaseInsensitive) == 0;
+}
+
+const GCOperUnaire* PointPorteur(const GCOperUnaire& courbe)
+{
+    const auto point = [&courbe](const PtrCourbe& c) -> const GCOperUnaire* {
+        const auto* q = dynamic_cast<const GCOperUnaire*>(c.get());
+        return q && q->Operation == 17 && q->Mere1 == courbe.Mere1 ? q : nullptr;
+    };
+    for (const GCDessin* d : etatGraphe().dessins) {
+        const auto& l = d->Courbes;
+        const auto ici = std::find_if(l.begin(), l.end(), [&](const PtrCourbe& c) { return c.get() == &courbe; });
+        if (ici == l.end())
+            continue;
+        for (auto it = std::make_reverse_iterator(ici); it != l.rend(); ++it)
+            if (const GCOperUnaire* q = point(*it))
+                return q;
+        for (auto it = ici; it != l.end(); ++it)
+            if (const GCOperUnaire* q = point(*it))
+                return q;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SuitSonPoint(GCOperUnaire& courbe)
+{
+    const int code = courbe.Operation;
+    if ((code != 43 && (code < 54 || code > 56)) || courbe.Mere1.isEmpty() || !EstA9(courbe.ParametresOperation[0]))
+        return;
+    const GCOperUnaire* point = PointPorteur(courbe);
+    if (!point)
+        return;
+    const QString& position = point->ParametresOperation[0];
+    if (EstA9(position)) {
+        courbe.Parametres[9] = point->Parametres[9];
+        return;
+    }
+    // A position written otherwise: its value, with the point's parameters.
+    point->EvalueParametres();
+    double v = 0;
+    if (genres::evalue(position, v))
+        courbe.Parametres[9] = QString::fromStdString(ReelExact(v));
 }
 
 bool TracePointParticulier(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie)

@@ -154,6 +154,12 @@ bool TraceDeveloppee(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation
 // 42: particular points of the mother's samples; code 53: their discrete primitive
 // (points.cpp).
 bool TracePointSurCourbe(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie);
+// The tangent, normal, osculating circle and centre of curvature made at a point on the
+// curve (p1 "a9") stand where that point is, however it was moved (dragged, stepped by the
+// keys or the variation bar, edited): their a9 becomes the point's position. The point is
+// the one on the same mother nearest before the curve in the list of its window (else the
+// first after it).
+void SuitSonPoint(GCOperUnaire& courbe);
 bool TracePointParticulier(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie);
 bool TracePrimitive(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie);
 // Code 41: the histogram of the densities of the mother's abscissae or ordinates
