@@ -856,6 +856,7 @@ private:
     QImage tampon_;        // back buffer
     QImage affichage_;     // what the paint box shows (the rendering, texts included)
     bool afficheTampon_ = false;  // the next paint shows affichage_ as it is
+    quint64 revisionAffichee_ = 0;  // the curve list's revision that affichage_ shows
     QSize tailleVoulue_;   // client size asked for
     QImage imageSauvee_;   // picture of the paint box kept while dragging
     int peintures_ = 0;

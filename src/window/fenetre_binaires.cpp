@@ -112,13 +112,6 @@ bool BornesResultat(GCOperBinaire& o, const GCCourbe& c1, const GCCourbe& c2)
     return true;
 }
 
-
-void Repeint(TForm1* f)
-{
-    if (f && f->PaintBox())
-        f->PaintBox()->update();
-}
-
 }  // namespace
 
 void TForm1::Oprationssur2courbes1Click(QAction*)
@@ -213,15 +206,16 @@ bool TForm1::OperBinaire(bool inverse)
     d.FenetreDestination = destination;
     o->NumeroFenetre = destination->numero();
     // Both mothers traced again in their windows before the result, which reads their
-    // points: their samplings may have just been made alike.
+    // points: their samplings may have just been made alike. The result's window is drawn
+    // last, now, whichever it is: the result, or why it cannot be drawn, shows at once.
     for (int k = 0; k < 2; ++k)
         meres[k]->Journalise();
-    for (const QPointer<TForm1>& f : std::as_const(d.FenetresDesignees))
-        if (f)
-            f->DessineTampon();
     destination->Dessin().AjouteCourbe(o);
     o->Journalise();
-    Repeint(destination);
+    for (const QPointer<TForm1>& f : std::as_const(d.FenetresDesignees))
+        if (f && f != destination)
+            f->DessineTampon();
+    destination->DessineTampon();
     return true;
 }
 

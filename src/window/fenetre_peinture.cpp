@@ -115,6 +115,7 @@ void TForm1::termineCalculs()
         repere_->GetUnitesParPixel(UniteX, UniteY);
     }
     retiensMessages();
+    revisionAffichee_ = dessin_->Revision();
     ++peintures_;
     afficheTampon_ = true;
     paintBox_->update();
@@ -149,9 +150,11 @@ void TForm1::peintBoite(QPainter& peintre, const QRect& zone)
     const QSize taille = paintBox_->size();
     const bool surcoucheSeule = surcoucheSeule_;
     surcoucheSeule_ = false;
-    if (enPeinture_ || ((afficheTampon_ || surcoucheSeule) && affichage_.size() == taille)) {
+    if (enPeinture_ || ((afficheTampon_ || surcoucheSeule) && affichage_.size() == taille &&
+                        revisionAffichee_ == dessin_->Revision())) {
         // A paint asked while the window renders, a rendering just made through the back
-        // buffer (DessineTampon), or only the mouse's overlay moved: show what is there.
+        // buffer (DessineTampon), or only the mouse's overlay moved: show what is there,
+        // unless curves came or went since it was drawn.
         afficheTampon_ = false;
         peintre.drawImage(zone, affichage_, zone);
         dessineSurcouche(peintre);
@@ -168,6 +171,7 @@ void TForm1::peintBoite(QPainter& peintre, const QRect& zone)
         p.end();
         retiensMessages();
     }
+    revisionAffichee_ = dessin_->Revision();
     ++peintures_;
     peintre.drawImage(zone, affichage_, zone);
     dessineSurcouche(peintre);
@@ -210,6 +214,7 @@ void TForm1::DessineTampon(int garde)
         textes_->Dessine(*repere_, p);
     }
     retiensMessages();
+    revisionAffichee_ = dessin_->Revision();
     ++peintures_;
     afficheTampon_ = true;
     paintBox_->update();

@@ -154,6 +154,49 @@ TEST_F(OperationsBinaires, LeDialogueFaitLaCourbeDeLOperationChoisieOuDitPourquo
     Q_UNUSED(re);
 }
 
+// The result, or its refusal, comes at Confirmer in every window it can go to, also in a
+// window that has just been drawn, without waiting for a later paint.
+TEST_F(OperationsBinaires, LeResultatEstDessineDesLaConfirmationDansChaqueFenetre)
+{
+    TForm1 f(1), g(2);
+    auto c = courbe(f, 'Y', "cos(x)");
+    auto gauche = courbe(f, 'Y', "x"), droite = courbe(f, 'Y', "x");
+    dynamic_cast<GCY&>(*gauche).FixeBornes("-5", "-1", "0.125");
+    dynamic_cast<GCY&>(*droite).FixeBornes("1", "5", "0.125");
+    Peint(f);
+    // The other window drawn, then covered by the current one: no paint comes to it.
+    Peint(g);
+    g.hide();
+    struct Cas {
+        int l1, l2, destination;   // current, new, the other open one
+        TForm1* fenetre;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {0, 0, 0, &f, nullptr},
+        {0, 0, 2, &g, nullptr},
+        {0, 0, 1, nullptr, nullptr},
+        {1, 2, 0, &f, "Tracé impossible : les domaines de fn2 et de fn3 ne se recouvrent pas."},
+    };
+    for (const Cas& k : cas) {
+        inter.messages.clear();
+        choisit(k.l1, k.l2, "SBplus", k.destination);
+        f.action(QStringLiteral("Oprationssur2courbes1"))->trigger();
+        traiteEvenements();
+        TForm1& w = k.fenetre ? *k.fenetre : *nouvelles.back();
+        ASSERT_TRUE(w.Dessin().Nombre() > 0);
+        const auto& o = w.Dessin().Courbes.back();
+        EXPECT_EQ(inter.messages, k.message ? QStringList{QString::fromUtf8(k.message)} : QStringList())
+            << k.destination;
+        if (k.message)
+            continue;
+        const auto p = LitFichierPoints(o->FichierPoints).points;
+        ASSERT_EQ(p.size(), 81u) << k.destination;
+        EXPECT_DOUBLE_EQ(p[8].y, 2 * std::cos(p[8].x));
+    }
+    Q_UNUSED(c);
+}
+
 TEST_F(OperationsBinaires, LesOrdonneesAjusteesAuxCourbesAvecUnPasDeMarge)
 {
     TForm1 f(1);

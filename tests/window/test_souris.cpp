@@ -331,6 +331,9 @@ TEST_F(SourisTest, LaSaisieGraphiqueFaitDesListesQuiSEnregistrentEtSeRelisent)
     f->action(QStringLiteral("Mainleve1"))->trigger();
     EXPECT_FALSE(f->action(QStringLiteral("Pointparpoint1"))->isChecked());
     ASSERT_EQ(f->Dessin().Nombre(), 1);
+    // Drawn by the next paint, although the last click asked it for the input's overlay only.
+    traiteEvenements();
+    EXPECT_EQ(LitFichierPoints(f->Dessin().Courbes[0]->FichierPoints).points.size(), 3u);
     glisse(px(-1, -1), px(-3, 1));
     f->action(QStringLiteral("Mainleve1"))->trigger();
     ASSERT_EQ(f->Dessin().Nombre(), 2);

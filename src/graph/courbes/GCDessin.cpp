@@ -118,6 +118,7 @@ void GCDessin::AjouteCourbe(PtrCourbe courbe)
 {
     if (!courbe)
         return;
+    ++revision_;
     ++courbe->EntreesListes.n;
     ++entrees_[courbe.get()];
     if (indexAJour_ && generationIndex_ == etatGraphe().GenerationIdentifiants &&
@@ -134,6 +135,7 @@ bool GCDessin::RetireCourbe(int numero)
         return false;
     PtrCourbe courbe = *it;
     courbes_.erase(it);
+    ++revision_;
     --courbe->EntreesListes.n;
     if (--entrees_[courbe.get()] <= 0)
         entrees_.remove(courbe.get());
@@ -150,6 +152,7 @@ void GCDessin::VideCourbes()
 {
     std::vector<PtrCourbe> liste;
     liste.swap(courbes_);
+    ++revision_;
     entrees_.clear();
     parIdentifiant_.clear();
     indexAJour_ = false;

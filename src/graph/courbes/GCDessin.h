@@ -99,6 +99,9 @@ public:
     bool Sauve(QStringList& lignes) const;
 
     int Nombre() const { return int(Courbes.size()); }
+    // Counts the changes of the list (a curve added or removed): a picture drawn at one
+    // count does not show the list of another.
+    quint64 Revision() const { return revision_; }
 
     int NumeroFenetre = 1;
     // The window's background colour: the polygonal plates fill their bitmaps with it.
@@ -107,6 +110,7 @@ public:
 
 private:
     std::vector<PtrCourbe> courbes_;
+    quint64 revision_ = 0;
     // The place of the first curve of the list for each identifier, and how many places
     // hold each curve; the index is made again after a removal, or when an identifier of a
     // listed curve changed.
