@@ -6,12 +6,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
 
 #include "dialogs/pilote_saisie.h"
 #include "dialogs/voirechant.h"
+#include "graph/courbes/GCC.h"
 #include "graph/courbes/GCDG.h"
 #include "graph/courbes/GCDessin.h"
+#include "graph/courbes/pointscourbe.h"
 #include "graph/derivees/GCOperUnaire.h"
+#include "graph/fichiers/fichiertexte.h"
 #include "outils_fenetre.h"
 #include "window/designation.h"
 
@@ -185,4 +190,74 @@ TEST_F(DeriveesTest, TableauDeValeursDUnReperePolaireMontreRhoEtTheta)
     }
     EXPECT_EQ(inter.messages, QStringList{"Aucune valeur calculée pour : r"});
     delete e;
+}
+
+// A chronicle, a Bézier curve and a B-spline: their regression runs over the abscissae of
+// their points and their Laplace transform over its own range of p, at every trace; an
+// operation on their points still takes every point.
+TEST_F(DeriveesTest, LesCourbesEchantillonneesGardentLesBornesDeLaRegressionEtDeLaplace)
+{
+    QTemporaryDir dossier;
+    const struct {
+        char genre;
+        const char* donnees;
+    } meres[] = {{'C', "1\n2\n4\n3.5\n5\n"}, {'B', "0 1\n1 3\n2 2\n3 4\n"}, {'W', "0 1\n1 3\n2 2\n3 4\n4 0\n"}};
+    int numero = 1;
+    for (const auto& m : meres) {
+        TForm1 f(numero++);
+        const QString chemin = dossier.filePath(QStringLiteral("donnees%1.txt").arg(m.genre));
+        ASSERT_TRUE(EcritFichierTexte(chemin, QString::fromLatin1(m.donnees).split('\n', Qt::SkipEmptyParts)).ok);
+        auto mere = std::make_shared<GCC>(QLatin1Char(m.genre), f.numero(), nouveauNumero());
+        mere->Libelle1 = chemin;
+        mere->FixeDebutPas("0", m.genre == 'C' ? "0.5" : "0.0625");
+        mere->NouvelIdentifiant();
+        f.Dessin().AjouteCourbe(mere);
+        Peint(f);
+        const auto pm = LitFichierPoints(mere->FichierPoints).points;
+        ASSERT_GE(pm.size(), 5u) << m.genre;
+        const auto [pmin, pmax] = std::minmax_element(pm.begin(), pm.end(), [](auto& a, auto& b) { return a.x < b.x; });
+
+        QuandModal([](QWidget* w) {
+            if (QCheckBox* c = CaseLibellee(w, "Polynomiales", "degré 1 : a+bx"))
+                c->setChecked(true);
+            QuandModal([](QWidget* d) { Designe(d, {0}); }, w);
+            Clique(Enfant<QPushButton>(w, "ButOK"));
+        });
+        f.action("Approximations1")->trigger();
+        QuandModal([](QWidget* w) {
+            QuandModal([](QWidget* s) {
+                const char* coefs[] = {"0.5", "5", "0.1"};
+                for (int k = 0; k < 3; ++k)
+                    Tape(Enfant<QLineEdit>(s, QByteArray("Coef" + QByteArray::number(k + 1)).constData()), coefs[k]);
+                Clique(Enfant<QPushButton>(s, "ButOK"));
+            }, w);
+            Designe(w, {0});
+        });
+        f.action("TransfodeLaplace1")->trigger();
+        QuandModal([](QWidget* w) { Designe(w, {0}); });
+        f.action("Opposee")->trigger();
+        ASSERT_EQ(f.Dessin().Nombre(), 4) << m.genre;
+        // Drawn twice: every trace keeps them.
+        Peint(f);
+        Peint(f);
+        EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join('|').toStdString();
+        const auto& l = f.Dessin().Courbes;
+        const auto regression = LitFichierPoints(l[1]->FichierPoints).points;
+        ASSERT_GE(regression.size(), 5u) << m.genre;
+        EXPECT_DOUBLE_EQ(regression.front().x, pmin->x) << m.genre;
+        EXPECT_NEAR(regression.back().x, pmax->x, 1e-12) << m.genre;
+        if (m.genre == 'C') {
+            EXPECT_EQ(l[1]->Libelle1, "1.2+1.9*x");
+            for (const PointCourbe& q : regression)
+                EXPECT_NEAR(q.y, 1.2 + 1.9 * q.x, 1e-12) << q.x;
+        }
+        const auto laplace = LitFichierPoints(l[2]->FichierPoints).points;
+        ASSERT_EQ(laplace.size(), 46u) << m.genre;
+        EXPECT_DOUBLE_EQ(laplace.front().x, 0.5) << m.genre;
+        EXPECT_NEAR(laplace.back().x, 5, 1e-12) << m.genre;
+        const auto opposee = LitFichierPoints(l[3]->FichierPoints).points;
+        ASSERT_EQ(opposee.size(), pm.size()) << m.genre;
+        for (std::size_t k = 0; k < pm.size(); ++k)
+            EXPECT_EQ(QList<double>({opposee[k].x, opposee[k].y}), QList<double>({pm[k].x, -pm[k].y})) << m.genre;
+    }
 }

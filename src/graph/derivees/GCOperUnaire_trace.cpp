@@ -41,15 +41,16 @@ void GCOperUnaire::Trace(QPainter& peintre, GCRepere& repere)
     SuitSonPoint(*this);
 
     // The mother's bounds: curves of a start and a step give those; lists, plates,
-    // sequences and the curves of a point (Q) give none; the holds, the regression and the
-    // Laplace transform keep their own.
+    // sequences and the curves of a point (Q) give none; the holds, the regression (over
+    // the abscissae of the mother's points) and the Laplace transform (over its range of p)
+    // keep their own, whatever the mother.
     const QChar genre = mere->TypeCourbe.toUpper();
-    if (const auto* c = dynamic_cast<const GCC*>(mere.get())) {
+    const bool bornesPropres = EstCodeBlocage(Operation) || Operation == 10 || Operation == 38;
+    if (const auto* c = dynamic_cast<const GCC*>(mere.get()); c && !bornesPropres) {
         QString debut, pas;
         c->DebutPas(debut, pas);
         FixeBornes(debut, debut, pas);
-    } else if (const auto* y = dynamic_cast<const GCY*>(mere.get());
-               y && genre != QLatin1Char('Q') && !EstCodeBlocage(Operation) && Operation != 10 && Operation != 38) {
+    } else if (const auto* y = dynamic_cast<const GCY*>(mere.get()); y && genre != QLatin1Char('Q') && !bornesPropres) {
         FixeBornes(y->Xinf, y->Xsup, y->Pas);
     }
 
