@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "dialogs/paramanu.h"
@@ -80,6 +81,7 @@ TSaisAire::TSaisAire(GCAire& aire, bool nouvelle, QWidget* parent)
     setObjectName(QStringLiteral("SaisAire"));
     setWindowTitle(QStringLiteral("Saisie des contraintes"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("aires.html#inequations"));
     const bool inequations = aire.Genre() == QLatin1Char('A');
 
     auto* colonne = new QVBoxLayout(this);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/garde.h"
@@ -188,6 +189,7 @@ TFormImp::TFormImp(GCDocument& document, int hauteurFenetre, QWidget* parent)
     setObjectName(QStringLiteral("FormImp"));
     setWindowTitle(QStringLiteral("Impression des tracés"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("documents.html#image"));
     const OptionsImpression defaut;
     EdTitre = Nomme(new QLineEdit(defaut.titre, this), "EdTitre");
     EdLarg = Nomme(new QLineEdit(defaut.largeur, this), "EdLarg");

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 #include "graph/courbes/genres_outils.h"
 
@@ -13,6 +14,7 @@ TDist2::TDist2(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Dist2"));
     setWindowTitle(QStringLiteral("Distances entre 2 courbes"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("operations.html#deux-courbes"));
     edDeb = Nomme(new QLineEdit(QStringLiteral("0"), this), "edDeb");
     edFin = Nomme(new QLineEdit(QStringLiteral("0"), this), "edFin");
     EcNorm = Nomme(new QComboBox(this), "EcNorm");

@@ -17,6 +17,7 @@ TQCForm::TQCForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TQCForm"));
     setWindowTitle(QStringLiteral("Commentaires et/ou questions"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("documents.html#commentaires"));
     setSizeGripEnabled(true);
     Qmemo = Nomme(new QPlainTextEdit(this), "Qmemo");
     Qmemo->setLineWrapMode(QPlainTextEdit::NoWrap);

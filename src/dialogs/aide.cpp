@@ -4,8 +4,10 @@
 #include <QCollator>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -231,8 +233,8 @@ QString pageSommaireHtml()
         "l'<a href=\"#index\">index</a> donne les sujets et les fonctions par ordre alphabétique. "
         "Les boutons « Précédent » et « Suivant » reviennent sur les pages déjà vues, « Sommaire » ramène ici.</p>\n"
         "<p>Dans une fenêtre de tracé, la touche F1 ouvre l'aide du sujet qu'indique la barre d'état, en bas de "
-        "l'écran (par exemple après avoir survolé le bouton « Réduire les unités ») ; sinon, elle ouvre cette "
-        "page.</p>\n"
+        "l'écran (par exemple après avoir survolé le bouton « Réduire les unités » ou un axe) ; sinon, elle ouvre "
+        "cette page. Dans une boîte de dialogue, elle ouvre la page qui décrit cette boîte.</p>\n"
         "<h2><a name=\"sommaire\"></a>Sommaire</h2>\n<ul>\n");
     struct Entree {
         QString texte, cible;
@@ -321,6 +323,50 @@ QWidget* parentAide()
             return w;
     return nullptr;
 }
+
+// The page F1 opens in a window, kept as a child of it.
+class PageF1 : public QObject {
+public:
+    PageF1(QWidget* fiche, std::function<QString()> page) : QObject(fiche), page(std::move(page)) {}
+    std::function<QString()> page;
+
+    static PageF1* de(const QWidget* fiche)
+    {
+        for (QObject* enfant : fiche->children())
+            if (auto* p = dynamic_cast<PageF1*>(enfant))
+                return p;
+        return nullptr;
+    }
+};
+
+// The page that F1 opens in that widget: the one of the nearest window, going up from it,
+// that has one; none in the help window itself.
+QString pageF1(const QWidget* w)
+{
+    for (; w && !qobject_cast<const TAide*>(w); w = w->parentWidget())
+        if (const PageF1* p = PageF1::de(w))
+            return p->page();
+    return {};
+}
+
+// F1 pressed anywhere in the program, before the widget that has the focus sees it.
+class FiltreF1 : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::KeyPress)
+            return false;
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() != Qt::Key_F1 || touche->modifiers() != Qt::NoModifier || !objet->isWidgetType())
+            return false;
+        const QString page = pageF1(static_cast<QWidget*>(objet));
+        if (page.isEmpty())
+            return false;
+        MontreAidePage(page);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -418,6 +464,9 @@ void MontreAidePage(const QString& page)
         f->setParent(parent, Qt::Window);
     }
     f->montrePage(page);
+    // A minimised help comes back as it was.
+    if (f->isMinimized())
+        f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
     f->show();
     f->raise();
     f->activateWindow();
@@ -426,4 +475,37 @@ void MontreAidePage(const QString& page)
 void MontreAide(int sujet)
 {
     MontreAidePage(PageDuSujet(sujet));
+}
+
+void AideParF1(QWidget* fiche, std::function<QString()> page)
+{
+    static QPointer<FiltreF1> filtre;
+    if (!filtre && qApp) {
+        filtre = new FiltreF1(qApp);
+        qApp->installEventFilter(filtre);
+    }
+    if (PageF1* avant = PageF1::de(fiche))
+        avant->page = std::move(page);
+    else
+        new PageF1(fiche, std::move(page));
+}
+
+void AideParF1(QWidget* fiche, const QString& page)
+{
+    AideParF1(fiche, [page] { return page; });
+}
+
+QString PageAideOperation(int code)
+{
+    switch (code) {
+    case 10: return QStringLiteral("operations.html#regressions");
+    case 11: case 12: case 13: case 14: case 15: case 44: return QStringLiteral("operations.html#lissages");
+    case 17: case 18: case 42: return QStringLiteral("courbes.html#gerer");
+    case 41: return QStringLiteral("feuille.html#boutons");
+    case 43: case 54: case 55: case 56: return QStringLiteral("souris.html#mesures");
+    default: break;
+    }
+    if ((code >= 19 && code <= 38) || code == 16 || code == 40 || code == 45 || code == 46)
+        return QStringLiteral("operations.html#transformees");
+    return QStringLiteral("operations.html#une-courbe");
 }

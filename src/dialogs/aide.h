@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextBrowser>
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 
@@ -60,3 +61,11 @@ void MontreAide(int sujet = SujetsAide::Sommaire);
 void MontreAidePage(const QString& page);
 // The help window when it is open, else null.
 TAide* FenetreAide();
+
+// F1 anywhere in that window (a dialog, its fields, and the boxes it opens that have no page
+// of their own) opens the help at that page, or at the one the function gives at that
+// moment. Called again for the same window, it replaces the page.
+void AideParF1(QWidget* fiche, const QString& page);
+void AideParF1(QWidget* fiche, std::function<QString()> page);
+// The help's section on a unary operation or transformation of a curve, by its code.
+QString PageAideOperation(int code);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 #include "expression/etat.h"
 
@@ -15,6 +16,7 @@ TAssoPP::TAssoPP(const QString& piloteX, const QString& piloteY, QWidget* parent
     setObjectName(QStringLiteral("AssoPP"));
     setWindowTitle(QStringLiteral("Pilotage des paramètres"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("parametres.html#personnels"));
 
     QStringList noms{QStringLiteral("aucun")};
     for (const auto& p : contexteCalcul().parametresPerso)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 TVisuCach::TVisuCach(QWidget* parent) : QDialog(parent)
@@ -13,6 +14,7 @@ TVisuCach::TVisuCach(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("VisuCach"));
     setWindowTitle(QStringLiteral("Cacher / Visualiser des courbes"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#gerer"));
     auto* colonne = new QVBoxLayout(this);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

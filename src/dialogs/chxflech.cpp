@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 QIcon IconeFleche(int choix)
@@ -28,6 +29,7 @@ Tchxflech::Tchxflech(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("chxflech"));
     setWindowTitle(QStringLiteral("Fléchage"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#definition"));
     auto* rangee = new QHBoxLayout(this);
     const struct {
         QToolButton** bouton;

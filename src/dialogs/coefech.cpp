@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 #include "expression/formatage.h"
 #include "expression/tfd.h"
@@ -19,6 +20,7 @@ TcoefEchn::TcoefEchn(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("coefEchn"));
     setWindowTitle(QStringLiteral("TFD : échantillonnage"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("operations.html#transformees"));
     EdDeb = Nomme(new QLineEdit(QStringLiteral("-5"), this), "EdDeb");
     EdFin = Nomme(new QLineEdit(QStringLiteral("5"), this), "EdFin");
     CBnpts = Nomme(new QComboBox(this), "CBnpts");

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 TPPtip::TPPtip(QWidget* parent) : QDialog(parent)
@@ -14,6 +15,7 @@ TPPtip::TPPtip(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("PPtip"));
     setWindowTitle(QStringLiteral("Points particuliers sur une courbe"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#gerer"));
     CBtype = Nomme(new QComboBox(this), "CBtype");
     CBtype->addItems({QStringLiteral("Ordonnée minimale"), QStringLiteral("Ordonnée maximale"),
                       QStringLiteral("Ordonnée de rang N"), QStringLiteral("Point moyen")});

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/fonction.h"
@@ -27,6 +28,7 @@ TCondInit::TCondInit(int lignes, QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("CondInit"));
     setWindowTitle(QStringLiteral("Conditions initiales"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#genres"));
     lignes = std::clamp(lignes, 1, 11);
 
     StringGrid1 = new QTableWidget(lignes, 1, this);

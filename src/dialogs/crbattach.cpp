@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 TAttachCrb::TAttachCrb(QWidget* parent) : QDialog(parent)
@@ -11,6 +12,7 @@ TAttachCrb::TAttachCrb(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("AttachCrb"));
     setWindowTitle(QStringLiteral("Courbes et point associés"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("souris.html#mesures"));
     auto* colonne = new QVBoxLayout(this);
     cbTg = Nomme(new QCheckBox(QStringLiteral("Tangente"), this), "cbTg");
     cbNorm = Nomme(new QCheckBox(QStringLiteral("Normale"), this), "cbNorm");

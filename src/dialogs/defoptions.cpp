@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/etat.h"
@@ -40,6 +41,7 @@ TDefOptions::TDefOptions(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("DefOptions"));
     setWindowTitle(QStringLiteral("Définition des paramètres optionnels"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("documents.html#options"));
     Pages = Nomme(new QTabWidget(this), "Pages");
     const auto page = [this](const char* titre) {
         auto* w = new QWidget(Pages);

@@ -16,6 +16,7 @@
 
 #include "dialogs/AireSais.h"
 #include "dialogs/SaisDist.h"
+#include "dialogs/aide.h"
 #include "dialogs/dialtext.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/gestambi.h"
@@ -324,6 +325,7 @@ bool ModifieOperUnaire(GCOperUnaire& c, bool nouvelle, QWidget* parent)
     const bool point = code == 17 || code == 42;
     const bool domaine = code == 10 || code == 43 || (code >= 54 && code <= 56) || blocage;
     TsaisieY f(parent);
+    AideParF1(&f, PageAideOperation(code));
     PrepareSaisieY(f, c, nouvelle);
     f.RBaucun->setChecked(true);
     f.RBparauto->setEnabled(nouvelle);
@@ -422,6 +424,7 @@ bool ModifieOperBinaire(GCOperBinaire& c, bool nouvelle, QWidget* parent)
     const int code = c.Operation;
     const bool distance = code >= 12 && code <= 14;
     TsaisieY f(parent);
+    AideParF1(&f, QStringLiteral("operations.html#deux-courbes"));
     PrepareSaisieY(f, c, nouvelle);
     f.setWindowTitle(QStringLiteral("Opérations sur deux courbes"));
     f.lib1->setText(c.Libelle1);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/formatage.h"
@@ -87,6 +88,7 @@ TReperage::TReperage(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Reperage"));
     setWindowTitle(QStringLiteral("Repérage"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("repere.html#dialogue"));
     Pages = Nomme(new QTabWidget(this), "PageControl1");
     // Every tab shows whole, the grids' last (the dialog is as wide as its tabs).
     Pages->setUsesScrollButtons(false);

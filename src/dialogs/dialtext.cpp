@@ -102,6 +102,7 @@ Tdialogtxt::Tdialogtxt(const GCTexte& texte, UsageTexte usage, const ContexteTex
     setObjectName(QStringLiteral("dialogtxt"));
     setWindowTitle(QStringLiteral("Texte à insérer"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, [this] { return PageDuSujet(sujetAide()); });
     auto* colonne = new QVBoxLayout(this);
 
     // Text, orientation, position, font.

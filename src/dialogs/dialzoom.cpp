@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 TCoeffZoom::TCoeffZoom(QWidget* parent) : QDialog(parent)
@@ -13,6 +14,7 @@ TCoeffZoom::TCoeffZoom(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("CoeffZoom"));
     setWindowTitle(QStringLiteral("Zoom automatique"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("repere.html#zoom"));
     EdCoef = Nomme(new QLineEdit(QStringLiteral("10"), this), "EdCoef");
     EdXo = Nomme(new QLineEdit(QStringLiteral("0"), this), "EdXo");
     EdYo = Nomme(new QLineEdit(QStringLiteral("0"), this), "EdYo");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/formatage.h"
@@ -33,6 +34,7 @@ Tinfodist::Tinfodist(double xa, double ya, double xb, double yb, QWidget* parent
     setObjectName(QStringLiteral("infodist"));
     setWindowTitle(QStringLiteral("Informations distances"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("souris.html#mesures"));
     auto* g = new QGridLayout(this);
     const auto champ = [this](double v, const char* nom) {
         auto* e = Nomme(new QLineEdit(QString::fromStdString(ReelExact(v)), this), nom);

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/fonction.h"
@@ -22,6 +23,7 @@ TFnauxi::TFnauxi(const TextesAux& textes, QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Fnauxi"));
     setWindowTitle(QStringLiteral("Fonctions auxiliaires"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#gerer"));
     StringGrid1 = Nomme(new QTableWidget(10, 1, this), "StringGrid1");
     QStringList titres;
     for (int i = 0; i < 10; ++i)

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 #include "graph/courbes/GCDessin.h"
 
@@ -15,6 +16,7 @@ Tambigu::Tambigu(const QString& titre, const QStringList& entrees, QWidget* pare
     setObjectName(QStringLiteral("ambigu"));
     setWindowTitle(titre);
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("souris.html#clics"));
     auto* colonne = new QVBoxLayout(this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));

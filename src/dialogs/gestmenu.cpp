@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 Tgeremenu::Tgeremenu(const QStringList& lignes, const QSet<int>& fixes, QWidget* parent) : QDialog(parent)
@@ -12,6 +13,7 @@ Tgeremenu::Tgeremenu(const QStringList& lignes, const QSet<int>& fixes, QWidget*
     setObjectName(QStringLiteral("Tgeremenu"));
     setWindowTitle(QStringLiteral("Personnalisation du menu"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("documents.html#options"));
     CLBmenu = Nomme(new QListWidget(this), "CLBmenu");
     for (int i = 0; i < lignes.size(); ++i) {
         const QString& ligne = lignes[i];

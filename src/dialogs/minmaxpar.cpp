@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/etat.h"
@@ -26,6 +27,7 @@ TMinMaxPar::TMinMaxPar(int indice, bool lectureSeule, QWidget* parent) : QDialog
     setObjectName(QStringLiteral("MinMaxPar"));
     setWindowTitle(QStringLiteral("Variations du paramètre %1").arg(QLatin1Char(LettresParametres[indice])));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("parametres.html#lettres"));
     const EtatSaisie& e = etatSaisie();
     const auto champ = [this](const char* nom, double v) {
         auto* l = new QLineEdit(Texte(v), this);

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 namespace {
@@ -49,6 +50,8 @@ TDefopbin::TDefopbin(const ParametresOperBinaire& p, QWidget* parent) : QDialog(
     setWindowTitle(p.inverse ? QStringLiteral("Transformée de Fourier réciproque")
                              : QStringLiteral("Définition des opérations binaires"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, p.inverse ? QStringLiteral("operations.html#transformees")
+                              : QStringLiteral("operations.html#deux-courbes"));
     auto* pile = new QVBoxLayout(this);
     auto* courbes = new QGridLayout;
     for (int k = 0; k < 2; ++k) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/formatage.h"
@@ -18,6 +19,7 @@ Tparaauto::Tparaauto(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("paraauto"));
     setWindowTitle(QStringLiteral("Saisie automatique des paramètres"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("parametres.html#familles"));
 
     StringGrid1 = new QTableWidget(10, 3, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "graph/base/etatgraphe.h"
@@ -38,6 +39,7 @@ void Tparamanu::construit()
     setObjectName(QStringLiteral("paramanu"));
     setWindowTitle(QStringLiteral("Saisie manuelle des paramètres"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("parametres.html#familles"));
 
     Label1 = new QLabel(QStringLiteral("Nombre de courbes :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

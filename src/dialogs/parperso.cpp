@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/paramperso.h"
@@ -47,6 +48,7 @@ TdefPar::TdefPar(const QString& titre, QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("defPar"));
     setWindowTitle(titre);
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("parametres.html#personnels"));
     auto* pile = new QVBoxLayout(this);
     auto* formulaire = new QFormLayout;
     const auto champ = [&](const char* nom, const char* libelle) {
@@ -78,6 +80,7 @@ TAssoPar::TAssoPar(const QString& nom, char touche, QWidget* parent) : QDialog(p
     setObjectName(QStringLiteral("AssoPar"));
     setWindowTitle(QStringLiteral("Associer un paramètre à une touche du clavier"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("parametres.html#personnels"));
     auto* pile = new QVBoxLayout(this);
     pile->addWidget(new QLabel(QStringLiteral("Paramètre : ") + nom, this));
     auto* grille = new QGridLayout;
@@ -112,6 +115,7 @@ Tparperso::Tparperso(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("parperso"));
     setWindowTitle(QStringLiteral("Paramètres personnels"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("parametres.html#personnels"));
     ListBox1 = Nomme(new QListWidget(this), "ListBox1");
     btAjout = BoutonNomme(this, "btAjout", "&Ajouter");
     btModif = BoutonNomme(this, "btModif", "&Modifier");

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 namespace {
@@ -59,6 +60,7 @@ TTypePer::TTypePer(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TypePer"));
     setWindowTitle(QStringLiteral("Types de périodisation"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("operations.html#une-courbe"));
     auto* grille = new QGridLayout;
     auto* motif = new QLabel(this);
     motif->setPixmap(image(-1));

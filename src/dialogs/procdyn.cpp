@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "dialogs/paramanu.h"
@@ -121,6 +122,7 @@ void TsaisPrDyn::construit()
     setObjectName(QStringLiteral("saisPrDyn"));
     setWindowTitle(QStringLiteral("Saisie d'un processus dynamique"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("aires.html#processus"));
 
     auto* processus = new QGroupBox(QStringLiteral("Processus"), this);
     lib1 = nomme(new QLabel(QStringLiteral("Xn+1 = f(x,y) = "), processus), "lib1");

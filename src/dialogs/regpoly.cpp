@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "graph/base/etatgraphe.h"
@@ -31,6 +32,7 @@ TOrdresDeriv::TOrdresDeriv(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("OrdresDeriv"));
     setWindowTitle(QStringLiteral("Ordres de dérivation"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("operations.html#derivee"));
     auto* pile = new QVBoxLayout(this);
     pile->addWidget(new QLabel(QStringLiteral("Sélectionner les ordres de dérivation souhaités :"), this));
     static const char* const noms[5] = {"première", "seconde", "troisième", "quatrième", "cinquième"};
@@ -54,6 +56,7 @@ TRegPoly::TRegPoly(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("RegPoly"));
     setWindowTitle(QStringLiteral("Régressions Y en X (moindres carrés)"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("operations.html#regressions"));
     // The models in their order: 1 to 5 the polynomials, 6 to 10 the trigonometric series of
     // order 1 to 5, 11 to 17 the models fitted through a change of variables.
     static const char* const libelles[17] = {

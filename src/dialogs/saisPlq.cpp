@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 #include "graph/courbes/GCA.h"
 
@@ -13,6 +14,7 @@ TPlaqpoly::TPlaqpoly(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Plaqpoly"));
     setWindowTitle(QStringLiteral("Modifier des plaques polygonales"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("aires.html#plaques"));
     auto* colonne = new QVBoxLayout(this);
     auto* champs = new QFormLayout;
     const ChampsRemplissage c = AjouteChampsRemplissage(this, champs, 9, Qt::magenta, 0);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 TBarOutils::TBarOutils(QWidget* parent) : QDialog(parent)
@@ -12,6 +13,7 @@ TBarOutils::TBarOutils(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TBarOutils"));
     setWindowTitle(QStringLiteral("Barres d'outils"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("documents.html#options"));
     auto* barres = new QGroupBox(QStringLiteral("Barres d'outils"), this);
     auto* colonne = new QVBoxLayout(barres);
     CBstand = Nomme(new QCheckBox(QStringLiteral("Standard"), barres), "CBstand");

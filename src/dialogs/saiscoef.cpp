@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 #include "dialogs/periodiz.h"
 #include "expression/etat.h"
@@ -212,6 +213,7 @@ TSaisCoeff::TSaisCoeff(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("SaisCoeff"));
     setWindowTitle(QStringLiteral("Saisie des paramètres"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("operations.html#transformees"));
     auto* grille = new QGridLayout;
     for (int k = 0; k < 6; ++k) {
         const QByteArray l = "Label" + QByteArray::number(k + 1), c = "Coef" + QByteArray::number(k + 1);
@@ -285,6 +287,7 @@ bool SaisieParamOper(int code, QString& prefixe, QString& resume, std::array<QSt
     QString nom;
     if (s->titre) {
         TSaisCoeff f(parent);
+        AideParF1(&f, PageAideOperation(code));
         f.setWindowTitle(QString::fromUtf8(s->titre));
         for (int k = 0; k < 6; ++k) {
             f.Labels[std::size_t(k)]->hide();
@@ -336,7 +339,10 @@ namespace {
 // The form with the check of an operation on two curves after the syntax.
 class SaisieBinaire : public TSaisCoeff {
 public:
-    SaisieBinaire(int code, QWidget* parent) : TSaisCoeff(parent), code_(code) {}
+    SaisieBinaire(int code, QWidget* parent) : TSaisCoeff(parent), code_(code)
+    {
+        AideParF1(this, QStringLiteral("operations.html#deux-courbes"));
+    }
     void accept() override
     {
         std::array<QString, 3> p;

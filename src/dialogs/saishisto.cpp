@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 #include "graph/base/GCclasse_base.h"
 #include "graph/base/etatgraphe.h"
@@ -33,6 +34,7 @@ TSaisHist::TSaisHist(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("SaisHist"));
     setWindowTitle(QStringLiteral("Histogramme des densités"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("feuille.html#boutons"));
     EdDeb = Nomme(new QLineEdit(QStringLiteral("0"), this), "EdDeb");
     EdFin = Nomme(new QLineEdit(QStringLiteral("1"), this), "EdFin");
     EdLarg = Nomme(new QLineEdit(QStringLiteral("0.1"), this), "EdLarg");

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "dialogs/paramanu.h"
@@ -45,6 +46,7 @@ TSaisieI::TSaisieI(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("SaisieI"));
     setWindowTitle(QStringLiteral("Fonction implicite F(x,y)=0"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#genres"));
 
     // --- the equation
     auto* equation = new QGroupBox(this);
@@ -286,6 +288,7 @@ TDicho::TDicho(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Dicho"));
     setWindowTitle(QStringLiteral("Paramétrage des dichotomies"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#genres"));
     const ContexteCalcul& ctx = contexteCalcul();
     EdDeb = champ(QString::fromStdString(ctx.DebutDicho), "EdDeb", this);
     EdFin = champ(QString::fromStdString(ctx.FinDicho), "EdFin", this);

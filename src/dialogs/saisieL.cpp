@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "dialogs/paramanu.h"
@@ -51,6 +52,7 @@ TSaisieL::TSaisieL(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("SaisieL"));
     setWindowTitle(QStringLiteral("Liste (nuage) de points"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#listes"));
 
     Nomfic = Nomme(new QLineEdit(this), "Nomfic");
     BtEdit = Nomme(new QPushButton(QStringLiteral("&Editer"), this), "BtEdit");
@@ -281,6 +283,7 @@ TPetiq::TPetiq(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Petiq"));
     setWindowTitle(QStringLiteral("Position de l'étiquette"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#listes"));
     // Buttons by row: top-left, top, top-right; left, none, right; bottom-left, bottom,
     // bottom-right, each with its number.
     static const struct {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/paramanu.h"
 #include "dialogs/procdyn.h"
@@ -129,6 +130,7 @@ void LitSuite(TsaisPrDyn& f, GCN& c, bool nouvelle)
 bool ModifieSuite(GCN& suite, bool nouvelle, QWidget* parent)
 {
     TsaisPrDyn fiche(parent);
+    AideParF1(&fiche, QStringLiteral("courbes.html#suites"));
     PrepareSuite(fiche, suite, nouvelle);
     const bool confirme = fiche.exec() == QDialog::Accepted;
     if (confirme)

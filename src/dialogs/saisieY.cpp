@@ -77,6 +77,7 @@ void TsaisieY::construit()
     setObjectName(QStringLiteral("saisieY"));
     setWindowTitle(QStringLiteral("Cartésienne en Y"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#definition"));
 
     // --- the curve
     GroupBox1 = Nomme(new QGroupBox(QStringLiteral("Caractéristiques de la courbe"), this), "GroupBox1");

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 Tselectcrb::Tselectcrb(const ParametresSelection& p, QWidget* parent) : QDialog(parent), entrees_(p.entrees)
@@ -14,6 +15,7 @@ Tselectcrb::Tselectcrb(const ParametresSelection& p, QWidget* parent) : QDialog(
     setObjectName(QStringLiteral("selectcrb"));
     setWindowTitle(p.titre);
     AppliqueCouleurFiche(this);
+    AideParF1(this, p.pageAide);
 
     auto* grille = new QGridLayout(this);
     ComboBox1 = Nomme(new QComboBox(this), "ComboBox1");

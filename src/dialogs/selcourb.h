@@ -29,6 +29,8 @@ struct ParametresSelection {
     bool destination = false;
     // The entries available in source k (0: the current window, k: fenetres[k - 1]).
     std::function<QStringList(int source)> entrees;
+    // The help page of F1.
+    QString pageAide = QStringLiteral("operations.html#designation");
 };
 
 class Tselectcrb : public QDialog {

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "dialogs/aide.h"
 #include "dialogs/fiches.h"
 
 Tselectfen::Tselectfen(const QStringList& entrees, QWidget* parent) : QDialog(parent)
@@ -13,6 +14,7 @@ Tselectfen::Tselectfen(const QStringList& entrees, QWidget* parent) : QDialog(pa
     setObjectName(QStringLiteral("selectfen"));
     setWindowTitle(QStringLiteral("Selection des fenêtres"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("documents.html#enregistrer"));
 
     auto* grille = new QGridLayout(this);
     grille->addWidget(new QLabel(QStringLiteral("Fenêtres créées :"), this), 0, 0);

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 
@@ -58,6 +59,7 @@ Tstylept::Tstylept(const GCPoint& point, QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("stylept"));
     setWindowTitle(QStringLiteral("Style des points"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#listes"));
     point_.CopiePoint(point);
     point_.Visible = true;
 

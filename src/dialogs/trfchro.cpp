@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/aide.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "graph/base/etatgraphe.h"
@@ -16,6 +17,7 @@ TtrfChro::TtrfChro(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("trfChro"));
     setWindowTitle(QStringLiteral("Transfert en chronique(s)"));
     AppliqueCouleurFiche(this);
+    AideParF1(this, QStringLiteral("courbes.html#gerer"));
     labnom = Nomme(new QLabel(QStringLiteral("de :"), this), "labnom");
     edDeb = Nomme(new QLineEdit(QStringLiteral("0"), this), "edDeb");
     EdPas = Nomme(new QLineEdit(QStringLiteral("1"), this), "EdPas");

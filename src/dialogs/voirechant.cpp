@@ -375,6 +375,7 @@ TEchant::TEchant(const std::vector<FeuilleValeurs>& feuilles, QWidget* parent) :
     connect(ButFont, &QPushButton::clicked, this, &TEchant::ButFontClick);
     connect(ButFormat, &QPushButton::clicked, this, &TEchant::ButFormatClick);
     resize(640, 480);
+    AideParF1(this, QStringLiteral("feuille.html"));
 }
 
 FeuilleCalcul* TEchant::feuille() const { return qobject_cast<FeuilleCalcul*>(onglets->currentWidget()); }
@@ -653,10 +654,6 @@ void TEchant::keyPressEvent(QKeyEvent* e)
         colle();
         return;
     }
-    if (e->key() == Qt::Key_F1) {
-        MontreAidePage(QStringLiteral("feuille.html"));
-        return;
-    }
     QDialog::keyPressEvent(e);
 }
 
@@ -707,6 +704,7 @@ TInfoStat::TInfoStat(const StatistiquesDeux& s, QWidget* parent) : QDialog(paren
     setLayout(grille);
     connect(Imp, &QPushButton::clicked, this, &TInfoStat::ImpClick);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    AideParF1(this, QStringLiteral("feuille.html#boutons"));
 }
 
 void TInfoStat::ImpClick()

@@ -211,8 +211,8 @@ EtatFenetres& etatFenetres();
 void reinitialiseFenetres();
 
 inline ReglagesFenetres& reglagesFenetres() { return etatFenetres().Reglages; }
-// The help topic that F1 opens in a window, chosen by the first five characters of the
-// hint the status bar shows (the button last pointed at, or what lies under the mouse);
+// The help topic that F1 opens in a window, chosen by how the hint the status bar shows
+// begins (the button last pointed at, or the axis under the mouse: "axe Ox", "axe Oy");
 // the contents for any other hint.
 int SujetAideDuConseil(const QString& conseil);
 inline std::weak_ptr<GCCourbe>& CourbeCourante() { return etatFenetres().CourbeCourante; }

@@ -112,11 +112,10 @@ int SujetAideDuConseil(const QString& conseil)
     } sujets[] = {
         {"Primi", SujetsAide::Primitives}, {"Régre", SujetsAide::Regressions}, {"Trace", SujetsAide::MainLevee},
         {"Défin", SujetsAide::SaisieGraphique}, {"Chang", SujetsAide::Norme}, {"Rédui", SujetsAide::Unites},
-        {"Augme", SujetsAide::Unites}, {"axe Y", SujetsAide::AxeY}, {"axe X", SujetsAide::AxeX},
+        {"Augme", SujetsAide::Unites}, {"axe Oy", SujetsAide::AxeY}, {"axe Ox", SujetsAide::AxeX},
     };
-    const QString debut = conseil.left(5);
     for (const auto& s : sujets)
-        if (debut == QString::fromUtf8(s.debut))
+        if (conseil.startsWith(QString::fromUtf8(s.debut)))
             return s.sujet;
     return SujetsAide::Sommaire;
 }

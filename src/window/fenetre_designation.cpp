@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/cachvisu.h"
 #include "dialogs/selcourb.h"
 #include "graph/aires/GCAire.h"
@@ -412,6 +413,7 @@ void VoirCacherAires(TForm1& fenetre)
         recompose();
     };
     TVisuCach fiche(&fenetre);
+    AideParF1(&fiche, QStringLiteral("aires.html#gerer"));
     fiche.ComboBox1->hide();
     fiche.Bascule = objets.fixeCache;
     if (MontreVisuCach(fiche, objets) != QDialog::Accepted) {
@@ -451,6 +453,7 @@ void VoirCacherTextes(TForm1& fenetre)
         Repeint(f);
     };
     TVisuCach fiche(&fenetre);
+    AideParF1(&fiche, QStringLiteral("textes.html#ecrire"));
     fiche.ComboBox1->hide();
     fiche.Bascule = objets.fixeCache;
     if (MontreVisuCach(fiche, objets) != QDialog::Accepted) {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "dialogs/aide.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/etatsaisie.h"
 #include "dialogs/paraauto.h"
@@ -89,6 +90,7 @@ void ModificationsCommunes(const std::vector<PtrCourbe>& courbes, QWidget* paren
 
     TsaisieY f(parent);
     f.setWindowTitle(QStringLiteral("Modifications communes"));
+    AideParF1(&f, QStringLiteral("courbes.html#gerer"));
     for (QWidget* w : std::initializer_list<QWidget*>{f.GroupBox4, f.lib1, f.Edlib1, f.lib2, f.Edlib2, f.Label1,
                                                       f.Label2, f.Edxmin, f.Label3, f.Edxmax, f.Label4, f.Edpas,
                                                       f.CBalea, f.sbFlech, f.ButCI, f.assopar})

@@ -39,6 +39,7 @@ QStringList ChoisitTextes(TForm1& f, const QString& titre)
         p.titreDisponibles = demande.disponibles;
         p.titreSelectionnes = demande.selectionnes;
         p.libelle = demande.libelle;
+        p.pageAide = QStringLiteral("textes.html#ecrire");
         const QStringList entrees = demande.entrees;
         p.entrees = [entrees](int) { return entrees; };
         return ChoisitPlusieurs(p, &f);

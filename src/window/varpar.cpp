@@ -49,6 +49,7 @@ TvarparH::TvarparH(QWidget* parent) : QDialog(parent, Qt::Tool)
     setWindowTitle(QStringLiteral("Variations des paramètres"));
     setModal(false);
     AppliqueCouleurFiche(this);
+    AideParF1(this, PageDuSujet(SujetsAide::VariationParametres));
     auto* grille = new QGridLayout;
     for (int i = 0; i < 10; ++i) {
         const QString n = QString::number(i);

@@ -162,7 +162,8 @@ TEST_F(Usage, CommentaireDUnDocumentOuvertMontreUneFois)
 }
 
 // The status bar's hint panel: the place of a menu item under the mouse, and what lies
-// under the mouse in a window (origin, axes, a curve with its texts).
+// under the mouse in a window (origin, axes, a curve with its texts); F1 there opens the
+// help of that axis.
 TEST_F(Usage, BarreDEtatMontreLesAides)
 {
     TMainForm& f = demarreVisible();
@@ -184,17 +185,21 @@ TEST_F(Usage, BarreDEtatMontreLesAides)
     struct Cas {
         QPoint pixel;
         QString conseil;
+        QString aide;
     };
     const Cas cas[] = {
-        {r.MondeVersPixel(3, 3), nom + "\\Y: x ; "},
-        {r.MondeVersPixel(0, -3), "axe Oy"},
-        {r.MondeVersPixel(-3, 0), "axe Ox"},
-        {r.MondeVersPixel(2, -3), ""},
+        {r.MondeVersPixel(3, 3), nom + "\\Y: x ; ", "sommaire.html"},
+        {r.MondeVersPixel(0, -3), "axe Oy", "repere.html#axe-y"},
+        {r.MondeVersPixel(-3, 0), "axe Ox", "repere.html#axe-x"},
+        {r.MondeVersPixel(2, -3), "", "sommaire.html"},
     };
     for (const Cas& c : cas) {
         QTest::mouseMove(boite, c.pixel);
         TraiteEvenements();
         EXPECT_EQ(f.PanneauEtat(2)->text(), c.conseil) << c.pixel.x() << "," << c.pixel.y();
+        QTest::keyClick(un, Qt::Key_F1);
+        ASSERT_NE(FenetreAide(), nullptr);
+        EXPECT_EQ(FenetreAide()->Texte->source(), QUrl("qrc:/aide/" + c.aide)) << c.conseil.toStdString();
     }
 }
 
@@ -297,8 +302,10 @@ TEST_F(Usage, MenusEtBarresSuiventLaPersonnalisationEtReviennentApresLaConfigura
 }
 
 // F1 in a window opens the help at the topic of the hint the status bar shows (the button
-// last pointed at, an axis), else at the contents; a formula that does not compile offers
-// "Aide" in its box, which opens the list of functions while the curve's dialog waits.
+// last pointed at, an axis), else at the contents, and brings back a minimised help, as
+// Aide > Rubriques d'aide does; in the curve's dialog F1 opens the page on that dialog; a
+// formula that does not compile offers "Aide" in its box, which opens the list of functions
+// while the curve's dialog waits.
 TEST_F(Usage, F1EtLesMessagesDeSyntaxeOuvrentLAideAuSujetVoulu)
 {
     TMainForm& f = demarreVisible();
@@ -315,8 +322,8 @@ TEST_F(Usage, F1EtLesMessagesDeSyntaxeOuvrentLAideAuSujetVoulu)
         {"Changer la normalité du repère", "repere.html#norme"},
         {"Réduire les unités", "repere.html#unites"},
         {"Augmenter les unités", "repere.html#unites"},
-        {"axe Y", "repere.html#axe-y"},
-        {"axe X", "repere.html#axe-x"},
+        {"axe Oy", "repere.html#axe-y"},
+        {"axe Ox", "repere.html#axe-x"},
         {"Courbes > Dupliquer", "sommaire.html"},
         {"", "sommaire.html"},
     };
@@ -329,12 +336,26 @@ TEST_F(Usage, F1EtLesMessagesDeSyntaxeOuvrentLAideAuSujetVoulu)
     }
     // The help stands beside the program's windows, and goes with them.
     EXPECT_EQ(FenetreAide()->parentWidget(), &f);
+    // Minimised, it comes back.
+    for (const bool parF1 : {true, false}) {
+        FenetreAide()->showMinimized();
+        ASSERT_TRUE(FenetreAide()->isMinimized());
+        if (parF1)
+            QTest::keyClick(un, Qt::Key_F1);
+        else
+            un->action(QStringLiteral("Rubriquesdaide1"))->trigger();
+        EXPECT_FALSE(FenetreAide()->isMinimized()) << parF1;
+        EXPECT_TRUE(FenetreAide()->isVisible()) << parF1;
+    }
 
     repondeur.textes.clear();
     repondeur.reponses = {QMessageBox::Help};
-    QString vue;
+    QString vue, pageF1;
     bool dansLaBoite = false;
     QuandModal([&](QWidget* w) {
+        QTest::keyClick(Enfant<QLineEdit>(w, "Edlib1"), Qt::Key_F1);
+        if (TAide* aide = FenetreAide())
+            pageF1 = aide->Texte->source().toString();
         Tape(Enfant<QLineEdit>(w, "Edlib1"), QStringLiteral("sin(x"));
         Clique(Enfant<QPushButton>(w, "ButOK"));
         if (TAide* aide = FenetreAide()) {
@@ -347,6 +368,7 @@ TEST_F(Usage, F1EtLesMessagesDeSyntaxeOuvrentLAideAuSujetVoulu)
     ASSERT_EQ(repondeur.textes.size(), 1);
     EXPECT_EQ(repondeur.textes[0], "Erreur de syntaxe dans le libellé n°1");
     EXPECT_EQ(repondeur.boutonsOfferts[0], QMessageBox::Ok | QMessageBox::Help);
+    EXPECT_EQ(pageF1, "qrc:/aide/courbes.html#definition");
     EXPECT_EQ(vue, "fonctions1.html");
     EXPECT_TRUE(dansLaBoite);
     EXPECT_EQ(un->Dessin().Nombre(), 0);
