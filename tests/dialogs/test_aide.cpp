@@ -1,6 +1,8 @@
 // The help: every topic a command asks for opens its page at its section, the lists of
 // predefined functions hold every function of the language, and no link of the pages leads
 // nowhere.
+#include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -8,10 +10,54 @@
 #include <QTest>
 #include <functional>
 
+#include "dialogs/AireSais.h"
+#include "dialogs/GestImp.h"
+#include "dialogs/SaisDist.h"
+#include "dialogs/affcom.h"
 #include "dialogs/aide.h"
+#include "dialogs/apropos.h"
+#include "dialogs/assopp.h"
+#include "dialogs/cachvisu.h"
+#include "dialogs/chxflech.h"
+#include "dialogs/coefech.h"
+#include "dialogs/coeffPP.h"
+#include "dialogs/condinit.h"
+#include "dialogs/crbattach.h"
+#include "dialogs/defoptions.h"
+#include "dialogs/dialrep.h"
 #include "dialogs/dialtext.h"
+#include "dialogs/dialzoom.h"
+#include "dialogs/distinfo.h"
 #include "dialogs/etatsaisie.h"
+#include "dialogs/fnauxi.h"
+#include "dialogs/gestambi.h"
+#include "dialogs/gestmenu.h"
+#include "dialogs/minmaxpar.h"
+#include "dialogs/opbin.h"
+#include "dialogs/paraauto.h"
+#include "dialogs/paramanu.h"
+#include "dialogs/parperso.h"
+#include "dialogs/periodiz.h"
+#include "dialogs/procdyn.h"
+#include "dialogs/regpoly.h"
+#include "dialogs/saisPlq.h"
+#include "dialogs/saisbar.h"
+#include "dialogs/saiscoef.h"
+#include "dialogs/saishisto.h"
+#include "dialogs/saisieI.h"
+#include "dialogs/saisieL.h"
+#include "dialogs/saisieY.h"
+#include "dialogs/selcourb.h"
+#include "dialogs/selectfen.h"
+#include "dialogs/stylept.h"
+#include "dialogs/trfchro.h"
+#include "dialogs/voirechant.h"
 #include "expression/catalogue.h"
+#include "graph/aires/GCProcDyn.h"
+#include "graph/courbes/GCN.h"
+#include "graph/courbes/pointscourbe.h"
+#include "graph/document/GCDocument.h"
+#include "graph/repere/GCRepere.h"
 #include "graph/textes/GCTexte.h"
 #include "pilote_saisie.h"
 
@@ -181,4 +227,135 @@ TEST_F(AideTest, LesLiensDesPagesMenentADesSectionsQuiExistent)
     }
     EXPECT_GT(liens, 100);
     EXPECT_TRUE(TexteHtmlAide(QStringLiteral("absente.html")).isEmpty());
+}
+
+// F1 in a dialog, from any of its fields, opens the page of the help that describes it, at
+// a section the page has; a dialog the help does not describe opens nothing.
+TEST_F(AideTest, F1DansChaqueBoiteOuvreLaPageQuiLaDecrit)
+{
+    GCProcDyn aire(1, QLatin1Char('I'), 1);
+    GCDocument document{1, 400, 400};
+    GCTexte texte(1, QStringLiteral("0"), QStringLiteral("0"), true, Police());
+    ParametresSelection selection;
+    selection.entrees = [](int) { return QStringList(); };
+    ParametresOperBinaire binaire;
+    binaire.entrees = [](int) { return QStringList(); };
+    using Fabrique = std::function<QDialog*()>;
+    const std::pair<Fabrique, const char*> cas[] = {
+        {[] { return new TApropos; }, nullptr},
+        {[] { return new TsaisieY; }, "courbes.html#definition"},
+        {[] { return new Tchxflech; }, "courbes.html#definition"},
+        {[] { return new TSaisieI; }, "courbes.html#genres"},
+        {[] { return new TDicho; }, "courbes.html#genres"},
+        {[] { return new TCondInit(3); }, "courbes.html#genres"},
+        {[] { return new TSaisieL; }, "courbes.html#listes"},
+        {[] { return new TPetiq; }, "courbes.html#listes"},
+        {[] { return new Tstylept(GCPoint()); }, "courbes.html#listes"},
+        {[] { return new TVisuCach; }, "courbes.html#gerer"},
+        {[] { return new TPPtip; }, "courbes.html#gerer"},
+        {[] { return new TFnauxi(TextesAux()); }, "courbes.html#gerer"},
+        {[] { return new TtrfChro; }, "courbes.html#gerer"},
+        {[&] { return new TSaisAire(aire, true); }, "aires.html#inequations"},
+        {[] { return new TPlaqpoly; }, "aires.html#plaques"},
+        {[] { return new TsaisPrDyn; }, "aires.html#processus"},
+        {[] { return new TReperage; }, "repere.html#dialogue"},
+        {[] { return new TCoeffZoom; }, "repere.html#zoom"},
+        {[&] { return new Tdialogtxt(texte, UsageTexte::Libre, ContexteTexte()); }, "textes.html#affichage"},
+        {[] { return new TEchant({}); }, "feuille.html"},
+        {[] { return new TInfoStat(StatistiquesDeux()); }, "feuille.html#boutons"},
+        {[] { return new TSaisHist; }, "feuille.html#boutons"},
+        {[] { return new Tparamanu; }, "parametres.html#familles"},
+        {[] { return new Tparaauto; }, "parametres.html#familles"},
+        {[] { return new TMinMaxPar(0, false); }, "parametres.html#lettres"},
+        {[] { return new Tparperso; }, "parametres.html#personnels"},
+        {[] { return new TdefPar(QStringLiteral("alpha")); }, "parametres.html#personnels"},
+        {[] { return new TAssoPar(QStringLiteral("alpha"), 'A'); }, "parametres.html#personnels"},
+        {[] { return new TAssoPP(QStringLiteral("aucun"), QStringLiteral("aucun")); }, "parametres.html#personnels"},
+        {[&] { return new Tselectcrb(selection); }, "operations.html#designation"},
+        {[] { return new TTypePer; }, "operations.html#une-courbe"},
+        {[&] { return new TDefopbin(binaire); }, "operations.html#deux-courbes"},
+        {[] { return new TDist2; }, "operations.html#deux-courbes"},
+        {[] { return new TOrdresDeriv; }, "operations.html#derivee"},
+        {[] { return new TRegPoly; }, "operations.html#regressions"},
+        {[] { return new TSaisCoeff; }, "operations.html#transformees"},
+        {[] { return new TcoefEchn; }, "operations.html#transformees"},
+        {[] { return new Tambigu(QStringLiteral("Choix d'un tracé"), {}); }, "souris.html#clics"},
+        {[] { return new TAttachCrb; }, "souris.html#mesures"},
+        {[] { return new Tinfodist(0, 0, 1, 1); }, "souris.html#mesures"},
+        {[] { return new Tselectfen({}); }, "documents.html#enregistrer"},
+        {[&] { return new TFormImp(document, 400); }, "documents.html#image"},
+        {[] { return new TQCForm; }, "documents.html#commentaires"},
+        {[] { return new TDefOptions; }, "documents.html#options"},
+        {[] { return new Tgeremenu({}, {}); }, "documents.html#options"},
+        {[] { return new TBarOutils; }, "documents.html#options"},
+    };
+    const auto section = [](const QString& page) {
+        QTextDocument d;
+        d.setHtml(TexteHtmlAide(page.section(QLatin1Char('#'), 0, 0)));
+        return TitreALAncre(d, page.section(QLatin1Char('#'), 1));
+    };
+    for (const auto& [fabrique, page] : cas) {
+        std::unique_ptr<QDialog> d(fabrique());
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        d->show();
+        QWidget* champ = d->findChild<QLineEdit*>();
+        QTest::keyClick(champ ? champ : d.get(), Qt::Key_F1);
+        if (!page) {
+            EXPECT_EQ(FenetreAide(), nullptr);
+            continue;
+        }
+        ASSERT_NE(FenetreAide(), nullptr);
+        EXPECT_EQ(FenetreAide()->Texte->source().toString(), QStringLiteral("qrc:/aide/") + QString::fromLatin1(page));
+        EXPECT_NE(section(QString::fromLatin1(page)), "?");
+    }
+    // The curve dialog and the parameters of a unary operation open the section of that
+    // operation: one the help has.
+    for (int code = 0; code < 63; ++code)
+        EXPECT_NE(section(PageAideOperation(code)), "?") << code;
+}
+
+// What the pages say the program does, it does: the boxes the page on the curve dialog names
+// are boxes that dialog shows; the examples of a recurrence are the terms the program
+// computes; a pupil's reduced menus from the command line are told.
+TEST_F(AideTest, LAideDitCeQueFaitLeProgramme)
+{
+    const QString courbes = TexteHtmlAide(QStringLiteral("courbes.html"));
+    const auto section = [&](const char* ancre) {
+        const qsizetype debut = courbes.indexOf(QStringLiteral("id=\"%1\"").arg(QLatin1String(ancre)));
+        return courbes.mid(debut, courbes.indexOf(QStringLiteral("<h2"), debut) - debut);
+    };
+    const QString definition = section("definition");
+    TsaisieY dialogue;
+    int nommees = 0;
+    for (const QCheckBox* c : dialogue.findChildren<QCheckBox*>())
+        if (definition.contains(QStringLiteral("<b>") + c->text().remove(QLatin1Char('&')) + QStringLiteral("</b>"))) {
+            ++nommees;
+            EXPECT_TRUE(c->isVisibleTo(&dialogue)) << c->text().toStdString();
+        }
+    EXPECT_GE(nommees, 3);
+    EXPECT_TRUE(section("gerer").contains(QStringLiteral("<b>Tracé muet</b>")));
+
+    // "<b>f</b> donne u0, u1, ..." with No = 0 and Uo = 1.
+    static const QRegularExpression exemple(QStringLiteral("<b>([^<]+)</b>\\s+donne\\s+([-0-9, ]+)"));
+    GCRepere repere(true, 600, 400);
+    QImage image(620, 420, QImage::Format_RGB32);
+    QPainter peintre(&image);
+    int exemples = 0;
+    for (auto it = exemple.globalMatch(section("suites")); it.hasNext(); ++exemples) {
+        const QRegularExpressionMatch m = it.next();
+        const QStringList attendus = m.captured(2).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        GCN suite(QLatin1Char('N'), 1, 100 + exemples, 2);
+        suite.FixeLibelles(QStringLiteral("n"), m.captured(1));
+        suite.FixeConditions(QStringLiteral("20"), QStringLiteral("0"), QStringLiteral("1"));
+        suite.FixeIterationsVisibles(QStringLiteral("0"), QString::number(attendus.size() - 1));
+        suite.Trace(peintre, repere);
+        QStringList termes;
+        for (const PointCourbe& p : LitFichierPoints(suite.NomFichier()).points)
+            termes << QString::number(p.y);
+        EXPECT_EQ(termes, attendus) << m.captured(1).toStdString();
+    }
+    EXPECT_GE(exemples, 3);
+
+    const QString documents = TexteHtmlAide(QStringLiteral("documents.html"));
+    EXPECT_TRUE(documents.contains(QStringLiteral("<b>virk cours.vrk eleve.txt</b>")));
 }
