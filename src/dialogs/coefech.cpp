@@ -96,6 +96,9 @@ bool SaisieEchantillonnageTFD(EchantillonnageTFD& choix, QWidget* parent)
     f.EdDeb->setText(choix.debut);
     f.EdFin->setText(choix.fin);
     f.CBnpts->setCurrentText(QString::number(choix.points));
+    if (choix.disponibles > 0)
+        while (f.CBnpts->currentIndex() > 0 && f.CBnpts->currentText().toLongLong() > choix.disponibles)
+            f.CBnpts->setCurrentIndex(f.CBnpts->currentIndex() - 1);
     f.CBfenetre->setCurrentIndex(choix.fenetre);
     f.CBzero->setChecked(choix.zeros);
     for (std::size_t k = 0; k < 4; ++k)

@@ -22,6 +22,9 @@ struct EchantillonnageTFD {
     int fenetre = 0;            // index of "Rectangulaire" ... "Blackman-Harris"
     bool zeros = false;         // zero filling
     std::array<bool, 4> courbes{true, false, false, false};   // module, phase, real, imaginary
+    // The most samples the curve gives from debut to fin (0: no bound): a count above it is
+    // offered as the largest of the list that it can give.
+    long long disponibles = 0;
 };
 
 class TcoefEchn : public QDialog {

@@ -54,6 +54,24 @@ double poids(int fenetre, int k, int N)
 const char* const NomsFenetresTFD[6] = {"Rectangulaire", "Triangulaire", "Hanning",
                                         "Hamming",       "Blackman",     "Blackman-Harris"};
 
+bool TFDParPoints(char genre)
+{
+    return genre != 0 && std::strchr("CEOQU", genre);
+}
+
+std::size_t EchantillonsTFD(const std::vector<PointTFD>& points, double debut, double fin, std::size_t* debutLu)
+{
+    std::size_t premier = 0;
+    while (premier < points.size() && points[premier].x < debut)
+        ++premier;
+    std::size_t n = 0;
+    while (premier + n < points.size() && points[premier + n].x < fin)
+        ++n;
+    if (debutLu)
+        *debutLu = premier;
+    return n;
+}
+
 bool ZerosAjoutes(const std::string& texte)
 {
     std::string t = texte;
@@ -70,7 +88,7 @@ bool EchantillonneTFD(CourbeTFD& courbe, const std::vector<std::string>& reglage
     const char L = courbe.Genre();
     // An equation (E) is known by its points too: its formula is that of its derivative of
     // order n, not of the curve.
-    const bool enregistree = L != 0 && std::strchr("CEOQU", L);
+    const bool enregistree = TFDParPoints(L);
     const bool calculee = L != 0 && std::strchr("DJRSY", L);
     if (!enregistree && !calculee) {
         message = std::string(1, L) + " : type non transformable par TFD";
@@ -121,15 +139,7 @@ bool EchantillonneTFD(CourbeTFD& courbe, const std::vector<std::string>& reglage
             return false;
         }
         std::size_t premier = 0;
-        while (premier < points.size() && points[premier].x < debut)
-            ++premier;
-        if (premier == points.size()) {
-            message = "Pas assez de valeurs disponibles!";
-            return false;
-        }
-        std::size_t M = 0;
-        while (premier + M < points.size() && points[premier + M].x < fin)
-            ++M;
+        const std::size_t M = EchantillonsTFD(points, debut, fin, &premier);
         if (M < static_cast<std::size_t>(N)) {
             message = "Pas assez de valeurs disponibles!";
             return false;

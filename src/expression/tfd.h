@@ -42,6 +42,15 @@ enum ReglageTFD {
 // Names of the weighting windows, by index.
 extern const char* const NomsFenetresTFD[6];
 
+// The kinds the transform knows by their points (C, E, O, Q, U); it computes D, J, R, S
+// and Y itself and refuses the others.
+bool TFDParPoints(char genre);
+
+// How many of the points the transform can sample over [debut, fin): those from the first
+// at or after debut (its index in debutLu), in file order, up to the first at or after fin.
+std::size_t EchantillonsTFD(const std::vector<PointTFD>& points, double debut, double fin,
+                            std::size_t* debutLu = nullptr);
+
 // The one test of the zero-filling setting: on unless the text is "0" (or empty).
 bool ZerosAjoutes(const std::string& reglage);
 

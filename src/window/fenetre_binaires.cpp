@@ -229,13 +229,27 @@ void TForm1::TFDClick(QAction*)
     if (!mere)
         return;
     const std::array<QString, 10> auxiliaires = FonctionsAux();
+    // A curve known by its points gives only so many samples: the dialog offers no more.
+    CacheDeLaCourbe(mere, *this);
     mere->EvalueParametres();
     EchantillonnageTFD e;
+    double debut = 0, fin = 0;
+    if (genres::evalue(e.debut, debut) && genres::evalue(e.fin, fin))
+        e.disponibles = EchantillonsTFDDisponibles(*mere, debut, fin);
     if (!SaisieEchantillonnageTFD(e, this))
         return;
-    double debut = 0, fin = 0;
     genres::evalue(e.debut, debut);
     genres::evalue(e.fin, fin);
+    // A transform that cannot be made makes no window, only its reason.
+    const auto reglages = [&e](int partie) {
+        return std::array<QString, 6>{e.debut, e.fin, QString::number(e.points),
+                                      e.zeros ? QStringLiteral("1") : QStringLiteral("0"), QString::number(e.fenetre),
+                                      QString::number(partie)};
+    };
+    if (const QString refus = RefusTFD(*mere, reglages(1)); !refus.isEmpty()) {
+        interlocuteur().message(refus);
+        return;
+    }
     double df = 1 / (fin - debut);
     const double F = e.points * df / 2;   // the frequencies run over [-F, F]
     if (e.zeros)
@@ -263,8 +277,7 @@ void TForm1::TFDClick(QAction*)
         c->NouvelIdentifiant();
         c->CopieMere(*mere);
         c->CreeFilles(*mere);
-        c->FixeParametres({e.debut, e.fin, QString::number(e.points), e.zeros ? QStringLiteral("1") : QStringLiteral("0"),
-                           QString::number(e.fenetre), QString::number(k + 1)});
+        c->FixeParametres(reglages(k + 1));
         c->GCCourbe::FixeLibelles(QStringLiteral("TFD de ") + mere->Nom, QString::fromUtf8(partie.titre));
         c->Couleur = partie.couleur;
         c->FixeBatons(true);

@@ -9,6 +9,7 @@
 #include "graph/courbes/GCDessin.h"
 #include "graph/courbes/pointscourbe.h"
 #include "graph/derivees/GCOperUnaire.h"
+#include "graph/derivees/routines.h"
 #include "graph/repere/GCRepere.h"
 #include "window/designation.h"
 #include "window/fenetre.h"
@@ -77,6 +78,12 @@ void TForm1::Approximations1Click(QAction*)
         }
         const auto texte = [](double v) { return QString::fromStdString(ReelExact(v)); };
         for (int m : fiche.modeles()) {
+            // A model that cannot fit these points makes no curve: only its reason.
+            if (const AjustementRegression a = AjusteRegression(points, m, fiche.option(m)); a.statut != 0) {
+                interlocuteur().message(QStringLiteral("Régression de ") + mere->Nom + QStringLiteral(" ; modèle ") +
+                                        QString::number(m) + QStringLiteral(" : ") + QString::fromStdString(a.formule));
+                continue;
+            }
             auto c = std::make_shared<GCOperUnaire>(QLatin1Char('U'), 10, numero_, nouveauNumero());
             c->NouvelIdentifiant();
             c->CopieMere(*mere);

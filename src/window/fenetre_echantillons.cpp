@@ -41,7 +41,7 @@ TEchant* OuvreFeuilleValeurs(const std::vector<FeuilleValeurs>& feuilles, QWidge
     return e;
 }
 
-std::vector<PointCourbe> PointsDeLaCourbe(const std::shared_ptr<GCCourbe>& courbe, TForm1& parDefaut)
+void CacheDeLaCourbe(const std::shared_ptr<GCCourbe>& courbe, TForm1& parDefaut)
 {
     TForm1* f = FenetreDuNumero(courbe->NumeroFenetre);
     GCRepere& repere = (f ? *f : parDefaut).Repere();
@@ -50,7 +50,11 @@ std::vector<PointCourbe> PointsDeLaCourbe(const std::shared_ptr<GCCourbe>& courb
     // MereAvecCache traces a curve that has no cache for the one that reads it.
     GCCourbe lectrice(QLatin1Char('Y'), courbe->NumeroFenetre, 0);
     MereAvecCache(courbe->Identifiant, lectrice, peintre, repere);
-    peintre.end();
+}
+
+std::vector<PointCourbe> PointsDeLaCourbe(const std::shared_ptr<GCCourbe>& courbe, TForm1& parDefaut)
+{
+    CacheDeLaCourbe(courbe, parDefaut);
     std::vector<PointCourbe> points;
     for (const PointCourbe& p : LitFichierPoints(courbe->NomFichier()).points)
         if (std::isfinite(p.x) && std::isfinite(p.y))

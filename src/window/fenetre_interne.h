@@ -49,6 +49,8 @@ struct PointCourbe;
 // The finite points of a curve's point cache, the curve traced first (hidden) on the frame
 // of its own window (else of parDefaut) when it has no cache yet.
 std::vector<PointCourbe> PointsDeLaCourbe(const std::shared_ptr<GCCourbe>& courbe, TForm1& parDefaut);
+// Only that first trace, when the curve has no cache yet.
+void CacheDeLaCourbe(const std::shared_ptr<GCCourbe>& courbe, TForm1& parDefaut);
 
 inline constexpr const char* LettresCourbes = "BCDEGHIJLNOPQRSTUWXY";
 

@@ -150,6 +150,9 @@ bool TForm1::OperUnaire(int code, int transfoPerso)
                 break;
             }
         }
+        // A smoothing reads the mother's points to know whether it can be computed.
+        if (code == 11 || code == 12 || code == 13 || code == 44)
+            CacheDeLaCourbe(mere, *source);
         QString refus = RefusOperation(code, *mere, p);
         if (refus.isEmpty() && rejoue && (RejoueImpossible(code) || (EstCodeBlocage(code) && !PeriodeValide(p[0]))))
             refus = QStringLiteral("Type = ") + mere->TypeCourbe.toUpper() +

@@ -161,6 +161,18 @@ TEST_F(DeriveesTest, RegressionsPrennentLesOptionsDeLeurModeleEtDemandentDesPoin
     EXPECT_EQ(f.Dessin().Courbes.size(), 6u);
     EXPECT_EQ(etatGraphe().CompteurCourbes, compteur);
     EXPECT_EQ(inter.messages.filter("moins de 2 points").size(), 1);
+
+    // A model that cannot fit the points says so and makes no curve; the others are made.
+    fonction(f, "x-3", "n", "1", "1.2");
+    inter.messages.clear();
+    regression({6});
+    EXPECT_EQ(inter.messages, QStringList{"Régression de n ; modèle 7 : erreur 3 : Nb de pts insuffisant"});
+    ASSERT_EQ(f.Dessin().Courbes.size(), 10u);
+    Peint(f);
+    traiteEvenements();
+    EXPECT_EQ(inter.messages.size(), 1);
+    for (std::size_t i = 7; i < 10; ++i)
+        EXPECT_GE(LitFichierPoints(f.Dessin().Courbes[i]->FichierPoints).points.size(), 2u) << i;
 }
 
 // Infos > Tableaux de valeurs in a polar frame: rho and theta of each point; a curve without

@@ -95,6 +95,12 @@ TEST_F(OperationsTest, ChaqueMereDesigneeRecoitSaCourbeDeriveeOuLaRaisonDuRefus)
         {"Puissance1", {0}, {}, true, -1, 0, "", "", "Opération annulée !"},
         // A hold without a period opens the new curve's own dialog, here cancelled.
         {"BlocageRetard1", {0}, {"0"}, false, -1, 0, "", "", "Opération annulée !"},
+        // A smoothing or a transform that cannot be computed is not made.
+        {"TransfodeLaplace1", {0}, {"5", "1", "0.1"}, false, -1, 0, "", "", "Tracé impossible :\nvaleur sup < valeur inf"},
+        {"Centre1", {0}, {"0"}, false, -1, 0, "", "", "L'ordre (nbr. de valeurs) doit être un entier >0"},
+        {"Gauche1", {0}, {"81"}, false, -1, 0, "", "", "Trop peu de valeurs dans le fichier mère."},
+        {"Gauss", {0}, {"1", "0", "1"}, false, -1, 0, "", "", "La largeur de bande des x doit être un réel >0"},
+        {"Gauche1", {0}, {"79"}, false, 11, 1, "Médianes mobiles de s", "Ordre = 79", nullptr},
     };
     for (const Cas& c : cas) {
         inter.messages.clear();

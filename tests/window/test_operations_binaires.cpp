@@ -313,13 +313,18 @@ TEST_F(OperationsBinaires, LaTransformeeDUneEquationDifferentielleEchantillonneS
     e->FixeConditionsInitiales(conditions);
     e->NouvelIdentifiant();
     f.Dessin().AjouteCourbe(e);
+    // The count offered, and the one chosen (none: the dialog's own).
+    QString offert;
     auto transformee = [&](const char* points) {
-        QuandModal([=](QWidget* d) {
-            Enfant<QComboBox>(d, "CBnpts")->setCurrentText(points);
+        const std::size_t fenetres = nouvelles.size();
+        QuandModal([&offert, points](QWidget* d) {
+            offert = Enfant<QComboBox>(d, "CBnpts")->currentText();
+            if (points)
+                Enfant<QComboBox>(d, "CBnpts")->setCurrentText(points);
             Clique(Enfant<QPushButton>(d, "ButOK"));
         });
         f.action(QStringLiteral("TFD"))->trigger();
-        if (nouvelles.empty() || nouvelles.back()->Dessin().Courbes.size() != 1)
+        if (nouvelles.size() == fenetres || nouvelles.back()->Dessin().Courbes.size() != 1)
             return std::shared_ptr<GCOperUnaire>();
         TForm1& w = *nouvelles.back();
         Peint(w);
@@ -327,16 +332,16 @@ TEST_F(OperationsBinaires, LaTransformeeDUneEquationDifferentielleEchantillonneS
         return std::dynamic_pointer_cast<GCOperUnaire>(w.Dessin().Courbes.front());
     };
 
-    // 256 samples from the 81 points of its step 0.125: said, and the transform hidden.
-    auto refusee = transformee("256");
-    ASSERT_TRUE(refusee);
+    // 256 samples from the 81 points of its step 0.125: said before any window is made.
+    EXPECT_FALSE(transformee("256"));
     EXPECT_EQ(inter.messages, QStringList{"Nombre d'échantillons trop grand!"});
-    EXPECT_FALSE(refusee->Visible);
+    EXPECT_TRUE(nouvelles.empty());
 
-    // 64 points: the first 64 of the 80 left of 5 (one taken in every one, 0.125 apart, so
-    // 0.125 Hz apart from -4 Hz): the modulus of the transform of those points, written out
-    // here.
-    auto c = transformee("64");
+    // The dialog offers 64 points, the most it can take: the first 64 of the 80 left of 5
+    // (one taken in every one, 0.125 apart, so 0.125 Hz apart from -4 Hz): the modulus of
+    // the transform of those points, written out here.
+    auto c = transformee(nullptr);
+    EXPECT_EQ(offert, "64");
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->Visible);
     EXPECT_EQ(inter.messages.size(), 1);

@@ -13,6 +13,8 @@
 #include "graph/courbes/GCDessin.h"
 #include "graph/courbes/enregistrement.h"
 #include "graph/courbes/genres_outils.h"
+#include "graph/courbes/pointscourbe.h"
+#include "graph/derivees/routines.h"
 
 using namespace genres;
 
@@ -69,6 +71,22 @@ QString RefusOperation(int code, const GCCourbe& mere, const std::array<QString,
             return pasEntier(p[0]);
         if (a < 1)
             return QStringLiteral("n doit être un entier strictement positif !");
+    } else if (code == 11 || code == 12 || code == 13 || code == 44 || code == 38) {
+        // The values as the trace reads them, with the mother's parameters (which the curve
+        // takes): the order of a smoothing (or the bandwidth and the kernel's deviation of
+        // the Gaussian one), the range and step of p of the Laplace transform.
+        mere.EvalueParametres();
+        const std::size_t premier = code == 44 ? 1 : 0, dernier = code == 44 || code == 38 ? 2 : 0;
+        std::array<double, 3> v{1, 0, 0};
+        for (std::size_t i = premier; i <= dernier; ++i)
+            if (!evalue(p[i], v[i]))
+                return QStringLiteral("Tracé impossible! Paramètre n°%1 incorrect : ").arg(i + 1) + p[i];
+        if (code == 38)
+            return RefusLaplace(v[0], v[1], v[2]);
+        // A smoothing needs more records in the mother's cache, when it has one, than its order.
+        const LecturePoints l = LitFichierPoints(mere.NomFichier());
+        return RefusLissage(code, (long long)std::clamp(std::nearbyint(v[0]), -0x1p53, 0x1p53), v[1], v[2],
+                            l.etat == EtatCache::Absent ? -1 : (long long)l.points.size());
     }
     return {};
 }

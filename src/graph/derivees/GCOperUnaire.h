@@ -26,7 +26,10 @@ bool GardeSonA9(int code);
 // Why a curve of that code cannot be made from that mother with those parameters (French,
 // as the commands show it), or empty: the mother's kind (no decimation of a sequence, the
 // composition of y=f(x) only, the holds of P, T, X and Y only), n >= 1 for the composition,
-// at least one value kept or dropped for the decimation, a period for the holds.
+// at least one value kept or dropped for the decimation, a period for the holds, a
+// smoothing that can be computed (its order, bandwidth and deviation, and more records in
+// the mother's cache, when it has one, than the order), a range of p for the Laplace
+// transform.
 QString RefusOperation(int code, const GCCourbe& mere, const std::array<QString, 6>& parametres);
 // Its first part, the mother's kind, which every trace checks again (a document may pair
 // any curve with any mother): a hold or a composition would read the formula of an

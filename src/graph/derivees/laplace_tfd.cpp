@@ -69,27 +69,30 @@ QString fichierTFD(const GCOperUnaire& courbe, long long partie)
 
 }  // namespace
 
-bool TraceLaplace(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie)
+QString RefusLaplace(double pmin, double pmax, double pas, long long records)
 {
     const QString impossible = QStringLiteral("Tracé impossible :\n");
+    if (pmax < pmin)
+        return impossible + QStringLiteral("valeur sup < valeur inf");
+    // A step that is not positive would never reach the end.
+    if (!(pas > 0))
+        return impossible + QStringLiteral("pas du tracé nul ou négatif !");
+    if (records == 0)
+        return impossible + QStringLiteral("courbe mère vide !");
+    return {};
+}
+
+bool TraceLaplace(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie)
+{
     double pmin = 0, pmax = 0, pas = 0;
     if (!genres::evalue(courbe.Xinf, pmin) || !genres::evalue(courbe.Xsup, pmax) || !genres::evalue(courbe.Pas, pas)) {
         courbe.SignaleRefus(QStringLiteral("Bornes de calcul incorrectes : Xinf=") + courbe.Xinf +
                             QStringLiteral(" ; Xsup=") + courbe.Xsup + QStringLiteral(" ; Pas=") + courbe.Pas);
         return false;
     }
-    if (pmax < pmin) {
-        courbe.SignaleRefus(impossible + QStringLiteral("valeur sup < valeur inf"));
-        return false;
-    }
-    // A step that is not positive would never reach the end.
-    if (!(pas > 0)) {
-        courbe.SignaleRefus(impossible + QStringLiteral("pas du tracé nul ou négatif !"));
-        return false;
-    }
     const std::vector<PointCourbe> p = LitFichierPoints(mere.NomFichier()).points;
-    if (p.empty()) {
-        courbe.SignaleRefus(impossible + QStringLiteral("courbe mère vide !"));
+    if (const QString refus = RefusLaplace(pmin, pmax, pas, (long long)p.size()); !refus.isEmpty()) {
+        courbe.SignaleRefus(refus);
         return false;
     }
     std::vector<double> x(p.size()), y(p.size()), g(p.size());
@@ -110,6 +113,32 @@ bool TraceLaplace(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& s
         sortie.Point(s, s, f);
     });
     return true;
+}
+
+long long EchantillonsTFDDisponibles(const GCCourbe& mere, double debut, double fin)
+{
+    MereTFD source(mere);
+    std::vector<PointTFD> points;
+    std::string message;
+    if (!TFDParPoints(source.Genre()) || !source.LitPoints(points, message))
+        return -1;
+    return (long long)EchantillonsTFD(points, debut, fin);
+}
+
+QString RefusTFD(const GCCourbe& mere, const std::array<QString, 6>& reglages)
+{
+    std::vector<std::string> textes;
+    for (const QString& texte : reglages)
+        textes.push_back(texte.toStdString());
+    mere.EvalueParametres();
+    MereTFD source(mere);
+    int n = 0;
+    double pas = 0, f0 = 0;
+    std::vector<double> reel, imag;
+    std::string message;
+    const bool ok = EchantillonneTFD(source, textes, n, pas, f0, imag, reel, message);
+    ErreurCalcul() = 0;
+    return ok ? QString() : QString::fromStdString(message);
 }
 
 bool TraceTFD(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie)

@@ -55,36 +55,38 @@ bool gaussien(const std::vector<double>& x, const std::vector<double>& y, std::s
 
 }  // namespace
 
+QString RefusLissage(int code, long long ordre, double bande, double sigma, long long records)
+{
+    const double epsilon = contexteCalcul().Epsilon;
+    if (code == 44 && !(bande > epsilon))
+        return QStringLiteral("La largeur de bande des x doit être un réel >0");
+    if (code == 44 && !(sigma > epsilon))
+        return QStringLiteral("L'écart type du noyau doit être un réel >0");
+    if (code != 44 && ordre < 1)
+        return QStringLiteral("L'ordre (nbr. de valeurs) doit être un entier >0");
+    // The last window start is never used (the mean of an even order reads one record more):
+    // with no more records than the order there is no window at all.
+    if (records >= 0 && records <= (code == 44 ? 1 : ordre))
+        return TropPeuDeValeurs;
+    return {};
+}
+
 bool TraceLissage(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie)
 {
     const int code = courbe.Operation;
-    const double epsilon = contexteCalcul().Epsilon;
     long long ordre = 1;
     double bande = 0, sigma = 0;
-    if (code == 44) {
-        if (!ValeurParametre(courbe, 1, bande) || !ValeurParametre(courbe, 2, sigma))
-            return false;
-        const QString refus = bande <= epsilon ? QStringLiteral("La largeur de bande des x doit être un réel >0")
-                              : sigma <= epsilon ? QStringLiteral("L'écart type du noyau doit être un réel >0")
-                                                 : QString();
-        if (!refus.isEmpty()) {
-            courbe.SignaleRefus(refus);
-            return false;
-        }
-    } else {
-        if (!EntierParametre(courbe, 0, ordre))
-            return false;
-        if (ordre < 1) {
-            courbe.SignaleRefus(QStringLiteral("L'ordre (nbr. de valeurs) doit être un entier >0"));
-            return false;
-        }
+    if (code == 44 ? !ValeurParametre(courbe, 1, bande) || !ValeurParametre(courbe, 2, sigma)
+                   : !EntierParametre(courbe, 0, ordre))
+        return false;
+    if (const QString refus = RefusLissage(code, ordre, bande, sigma); !refus.isEmpty()) {
+        courbe.SignaleRefus(refus);
+        return false;
     }
 
     const std::vector<PointCourbe> p = LitFichierPoints(mere.NomFichier()).points;
     const long long m = (long long)p.size();
-    // The last window start is never used (the mean of an even order reads one record more):
-    // with no more records than the order there is no window at all.
-    if (m <= ordre) {
+    if (!RefusLissage(code, ordre, bande, sigma, m).isEmpty()) {
         sortie.Traceur().LigneErreur(TropPeuDeValeurs);
         return true;
     }
@@ -159,32 +161,36 @@ bool TraceRegression(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation
     if (!EntierParametre(courbe, 0, modele))
         return false;
     // Every record of the mother is fitted.
-    const std::vector<PointCourbe> p = LitFichierPoints(mere.NomFichier()).points;
+    const AjustementRegression a =
+        AjusteRegression(LitFichierPoints(mere.NomFichier()).points, modele, courbe.ParametresOperation[1]);
+    if (a.statut != MCReussi) {
+        courbe.SignaleRefus(QString::fromStdString(a.formule));
+        return false;
+    }
+    // Shown in the number format, as every real; the curve is computed from the fit itself,
+    // which is found again at every trace.
+    courbe.ParametresOperation[2] = QString::fromStdString(ReelVersTexte(a.ecart));
+    courbe.Libelle2 = QStringLiteral("Régression sur ") + mere.Nom;
+    if (!courbe.CompileLibelle1(QString::fromStdString(a.formule))) {
+        courbe.SignaleRefus(QStringLiteral("Tracé impossible!"));
+        return false;
+    }
+    courbe.Libelle1 = QString::fromStdString(a.montree);
+    sortie.Delegue();
+    courbe.TraceFormule(sortie.Peintre(), sortie.Repere());
+    return true;
+}
+
+AjustementRegression AjusteRegression(const std::vector<PointCourbe>& p, long long modele, const QString& option)
+{
     std::vector<double> x(p.size()), y(p.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
         x[i] = p[i].x;
         y[i] = p[i].y;
     }
-    std::string texte, montre;
-    int statut = 0;
-    double ecart = 0;
+    AjustementRegression a;
     const int nombre = int(std::min<std::size_t>(p.size(), std::size_t(1) << 30));
-    MoindresCarres(int(std::clamp<long long>(modele, 0, 100)), x.data(), y.data(), nombre, texte, statut,
-                   courbe.ParametresOperation[1].toStdString(), &ecart, &montre);
-    if (statut != MCReussi) {
-        courbe.SignaleRefus(QString::fromStdString(texte));
-        return false;
-    }
-    // Shown in the number format, as every real; the curve is computed from the fit itself,
-    // which is found again at every trace.
-    courbe.ParametresOperation[2] = QString::fromStdString(ReelVersTexte(ecart));
-    courbe.Libelle2 = QStringLiteral("Régression sur ") + mere.Nom;
-    if (!courbe.CompileLibelle1(QString::fromStdString(texte))) {
-        courbe.SignaleRefus(QStringLiteral("Tracé impossible!"));
-        return false;
-    }
-    courbe.Libelle1 = QString::fromStdString(montre);
-    sortie.Delegue();
-    courbe.TraceFormule(sortie.Peintre(), sortie.Repere());
-    return true;
+    MoindresCarres(int(std::clamp<long long>(modele, 0, 100)), x.data(), y.data(), nombre, a.formule, a.statut,
+                   option.toStdString(), &a.ecart, &a.montree);
+    return a;
 }

@@ -145,6 +145,19 @@ bool TraceBlocage(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& s
 bool TraceLissage(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie);
 // Code 10: the least-squares fit of the mother, traced as its formula (lissage.cpp).
 bool TraceRegression(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie);
+// Why a smoothing cannot be computed: an order below 1 (11, 12, 13), a bandwidth or a
+// kernel deviation not above Epsilon (44), no more records than the order (when the number
+// of records is given, that is not below 0); empty when it can.
+QString RefusLissage(int code, long long ordre, double bande, double sigma, long long records = -1);
+// The least-squares fit of every point by the model (1..17) with its option: statut 0 with
+// the formula to compute and the one to show and the residual standard deviation, or the
+// fit's status with its French message in formule.
+struct AjustementRegression {
+    int statut = 0;
+    std::string formule, montree;
+    double ecart = 0;
+};
+AjustementRegression AjusteRegression(const std::vector<PointCourbe>& points, long long modele, const QString& option);
 // Codes 43, 54, 55, 56: the tangent, normal, osculating circle or centre of curvature at one
 // value of the mother's parameter, written as the child's formula and traced by it; codes
 // 14, 15: the evolute and the pedal curve (tangentes.cpp).
@@ -169,6 +182,16 @@ bool TraceHistogramme(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperatio
 // child chronicle (laplace_tfd.cpp).
 bool TraceLaplace(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie);
 bool TraceTFD(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie);
+// Why the Laplace transform cannot be drawn over [pmin, pmax] by that step, from a mother of
+// that many records (when that is not below 0), or empty.
+QString RefusLaplace(double pmin, double pmax, double pas, long long records = -1);
+// How many samples the transform can take from the mother over [debut, fin): those of its
+// point cache for the curves known by their points, -1 (any number) for the curves it
+// computes.
+long long EchantillonsTFDDisponibles(const GCCourbe& mere, double debut, double fin);
+// Why the transform of the mother with those settings (p1..p5 of code 34) cannot be made,
+// as its trace would say it, or empty.
+QString RefusTFD(const GCCourbe& mere, const std::array<QString, 6>& reglages);
 // Codes 16, 19..33, 35..37, 40, 45, 46: the mother's records moved by a transformation of
 // the plane (transformees.cpp).
 bool TraceTransformation(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie);
