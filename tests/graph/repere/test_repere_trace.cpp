@@ -283,8 +283,8 @@ TEST_F(DessinRepere, EtiquettesDesBoutsEntieresDansLImage)
     }
 }
 
-// No graduation label is crossed by the other axis's line: red labels, and no red ink on
-// both sides of a line within three pixels of it. The origin's "0" of both axes, the first
+// No graduation label is crossed by the other axis's line: red labels, no red ink on both
+// sides of a line within three pixels of it, and no label's box across it. The origin's "0" of both axes, the first
 // decade of a logarithmic x axis under the y axis at the left edge, the "1" of a
 // logarithmic y axis on the x axis at the bottom, the "0" of axes at the right and top edges.
 TEST_F(DessinRepere, EtiquettesJamaisBarreesParLAutreAxe)
@@ -329,5 +329,41 @@ TEST_F(DessinRepere, EtiquettesJamaisBarreesParLAutreAxe)
             barrees += avant && apres;
         }
         EXPECT_EQ(barrees, 0) << c.xinf << " " << c.yinf;
+
+        // Whole labels: red ink joined across gaps of up to 4 pixels (the characters of one
+        // label, its point), each label's box on one side of the other axis's line.
+        const int l = image.width(), h = image.height();
+        std::vector<char> encre(std::size_t(l) * h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < l; ++x)
+                if (rouge(x, y))
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (x + dx >= 0 && x + dx < l)
+                            encre[std::size_t(y) * l + x + dx] = 1;
+        std::vector<int> pile;
+        for (int debut = 0; debut < l * h; ++debut) {
+            if (encre[std::size_t(debut)] != 1)
+                continue;
+            int gauche = l, droite = -1, haut = h, bas = -1;
+            encre[std::size_t(debut)] = 2;
+            pile.assign(1, debut);
+            while (!pile.empty()) {
+                const int k = pile.back(), x = k % l, y = k / l;
+                pile.pop_back();
+                gauche = std::min(gauche, x), droite = std::max(droite, x);
+                haut = std::min(haut, y), bas = std::max(bas, y);
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int xx = x + dx, yy = y + dy;
+                    if (xx >= 0 && xx < l && yy >= 0 && yy < h && encre[std::size_t(yy) * l + xx] == 1) {
+                        encre[std::size_t(yy) * l + xx] = 2;
+                        pile.push_back(yy * l + xx);
+                    }
+                }
+            }
+            EXPECT_FALSE(gauche < r.PixelAxeY && droite > r.PixelAxeY)
+                << c.xinf << " " << c.yinf << ": label across the y axis at (" << gauche << ", " << haut << ")";
+            EXPECT_FALSE(haut < r.PixelAxeX && bas > r.PixelAxeX)
+                << c.xinf << " " << c.yinf << ": label across the x axis at (" << gauche << ", " << haut << ")";
+        }
     }
 }
