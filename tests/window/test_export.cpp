@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "dialogs/pilote_saisie.h"
@@ -38,6 +39,33 @@ protected:
                 somme += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
             }
         return somme / (3.0 * x.width() * x.height());
+    }
+    // The window's PSTricks document through its menu, compiled by latex, dvips and ps2pdf:
+    // the page at that resolution and the text read from the PDF; a null page when a step
+    // fails (the test then fails with the step's output).
+    std::pair<QImage, QString> PagePSTricks(TForm1& f, int resolution = 50)
+    {
+        const QByteArray tex = Exporte(f, "PSTricks1", "f.tex");
+        EXPECT_FALSE(tex.isEmpty());
+        const QString d = dossier.path();
+        for (const auto& [programme, arguments] : std::initializer_list<std::pair<QString, QStringList>>{
+                 {"latex", {"-interaction=nonstopmode", "-halt-on-error", "f.tex"}},
+                 {"dvips", {"-q", "f.dvi", "-o", "f.ps"}},
+                 {"ps2pdf", {"f.ps", "f.pdf"}},
+                 {"pdftoppm", {"-r", QString::number(resolution), "-png", "-singlefile", "f.pdf", "page"}},
+                 {"pdftotext", {"f.pdf", "f.txt"}}}) {
+            const QString echec = Lance(programme, arguments, d);
+            if (!echec.isEmpty()) {
+                QFile journal(dossier.filePath("f.log"));
+                ADD_FAILURE() << echec.toStdString() << "\n"
+                              << (journal.open(QIODevice::ReadOnly) ? journal.readAll().right(3000).toStdString() : "")
+                              << "\n" << tex.toStdString();
+                return {};
+            }
+        }
+        QFile texte(dossier.filePath("f.txt"));
+        EXPECT_TRUE(texte.open(QIODevice::ReadOnly));
+        return {QImage(dossier.filePath("page.png")).convertToFormat(QImage::Format_RGB32), QString::fromUtf8(texte.readAll())};
     }
     QByteArray Exporte(TForm1& f, const char* article, const QString& nom)
     {
@@ -141,15 +169,8 @@ TEST_F(ExportTest, DocumentPSTricksCompileEtMontreLesCourbes)
         if (log)
             f.Repere().FixeBornes("-5", "5", EchelleArith, "-5", "0", "1", "0.01", "100", EchelleLog, "0.01", "0", "1");
         Peint(f);
-        const QByteArray tex = Exporte(f, "PSTricks1", "f.tex");
-        ASSERT_FALSE(tex.isEmpty());
+        const QImage page = PagePSTricks(f).first;
         EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join('\n').toStdString();
-        const QString d = dossier.path();
-        ASSERT_EQ(Lance("latex", {"-interaction=nonstopmode", "-halt-on-error", "f.tex"}, d), QString()) << tex.toStdString();
-        ASSERT_EQ(Lance("dvips", {"-q", "f.dvi", "-o", "f.ps"}, d), QString());
-        ASSERT_EQ(Lance("ps2pdf", {"f.ps", "f.pdf"}, d), QString());
-        ASSERT_EQ(Lance("pdftoppm", {"-r", "50", "-png", "-singlefile", "f.pdf", "page"}, d), QString());
-        const QImage page = QImage(dossier.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(page.isNull());
         int rouges = 0, bleus = 0;
         for (int y = 0; y < page.height(); ++y)
@@ -161,4 +182,65 @@ TEST_F(ExportTest, DocumentPSTricksCompileEtMontreLesCourbes)
         EXPECT_GT(rouges, 40) << log;
         EXPECT_GT(bleus, 20) << log;
     }
+}
+
+// Texts of every kind (free texts, axis titles, a curve's own label, the labels of a list
+// of points) with mark-up, TeX's special characters, accents, Greek letters and signs, a
+// "Symbol" font and value macros: the document compiles, the page shows each text, and a
+// text's own colour.
+TEST_F(ExportTest, DocumentPSTricksEcritLesTextesCommeLaFenetre)
+{
+    TForm1 f(1);
+    f.fixeTailleClient(512, 400);
+    const auto texte = [&](const QString& contenu, const char* x, const char* y, TCouleur couleur = 0) {
+        GCTexte* t = AjouteTexte(f, contenu);
+        t->SetPosition(QString::fromLatin1(x), QString::fromLatin1(y), true);
+        Police p = t->GetFonte();
+        p.Couleur = couleur;
+        t->SetFonte(p);
+        return t;
+    };
+    texte(QStringLiteral("f(x)=x^{3}-3x+1"), "-4.5", "4.5", RVB(0, 0, 0xC0));
+    texte(QStringLiteral("\\frac{Aire}{Base}x^{2}+\\vec{u}\\overline{AB}_{n+1}"), "-4.5", "3");
+    texte(QStringLiteral("Été : 20 % & #1 ~ \\sqrt{x} -- « α ≤ π » ħ"), "-4.5", "1.5");
+    GCTexte* grec = texte(QStringLiteral("Dx=l^{2}"), "-4.5", "-1");
+    Police symbole = grec->GetFonte();
+    symbole.Nom = QStringLiteral("Symbol");
+    grec->SetFonte(symbole);
+    QString profond = QStringLiteral("z");
+    for (int i = 0; i < 100; ++i)
+        profond = QStringLiteral("z_{%1}").arg(profond);
+    texte(QStringLiteral("Tour ") + profond, "-4.5", "-4.6");
+    f.Repere().AxeX.GetTitre()->SetTexte(QStringLiteral("temps t_{n}"));
+    f.Repere().AxeY.GetTitre()->SetTexte(QStringLiteral("\\frac{dy}{dx}"));
+    // A curve drawn as points, its label at each one.
+    auto c = AjouteCourbeY(f, QStringLiteral("x/2"));
+    c->FixeBornes(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"));
+    c->Joint = false;
+    c->Etiquette->SetTexte(QStringLiteral("Q_{&x}%"));
+    // A list of points with a label.
+    QFile points(dossier.filePath("points.txt"));
+    ASSERT_TRUE(points.open(QIODevice::WriteOnly));
+    points.write("2;-2;R^{2} & \\hat{S};hd;0\r\n");
+    points.close();
+    auto liste = CreeCourbe(QLatin1Char('L'), f.numero(), nouveauNumero());
+    liste->Libelle1 = points.fileName();
+    f.Dessin().AjouteCourbe(liste);
+    Peint(f);
+
+    const auto [page, lu] = PagePSTricks(f, 150);
+    ASSERT_FALSE(page.isNull());
+    QString pdf = lu;
+    pdf.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const char* attendu : {"f(x)=x3-3x+1", "Aire", "Base", "AB", "n+1", "Été:20%&#1~sqrt{x}", "«α≤π»", "ξ=λ",
+                                "Tour", "temps", "dy", "dx", "Q1%", "Q3%", "R2&"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(attendu))) << attendu << "\n" << lu.toStdString();
+    // The first text in its own blue.
+    int bleus = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor p(page.pixel(x, y));
+            bleus += p.blue() > 150 && p.blue() < 230 && p.red() < 60 && p.green() < 60;
+        }
+    EXPECT_GT(bleus, 100);
 }

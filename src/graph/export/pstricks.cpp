@@ -21,8 +21,8 @@
 #include "graph/export/imagefichier.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "graph/repere/GCRepere.h"
-#include "graph/repere/titreaxe.h"
 #include "graph/textes/GCTexte.h"
+#include "graph/textes/TeXGestion.h"
 
 QString NombreTeX(double v, int decimales)
 {
@@ -43,23 +43,6 @@ QString NombreTeX(double v, int decimales)
     if (t == QLatin1String("-0") || t.isEmpty())
         t = QStringLiteral("0");
     return t;
-}
-
-QString EchappeTeX(QString texte)
-{
-    QString sortie;
-    sortie.reserve(texte.size());
-    for (QChar c : texte) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('&') || c == QLatin1Char('#'))
-            sortie += QLatin1Char('\\');
-        sortie += c;
-    }
-    return sortie;
-}
-
-QString TexteLaTeX(const QString& texte)
-{
-    return EchappeTeX(texte).replace(QChar(0x03C0), QLatin1String("$\\pi$"));
 }
 
 int DecimalesTeX(double taille)
@@ -398,7 +381,7 @@ void Grilles(const GCRepere& r, const Cadre& c, QStringList& lignes)
 }
 
 // The graduation labels, at the values and with the texts of the screen.
-void Graduations(const GCRepere& r, const Cadre& c, QStringList& lignes)
+void Graduations(const GCRepere& r, const Cadre& c, TextesPSTricks& textes)
 {
     using namespace grille;
     std::vector<double> valeurs;
@@ -414,14 +397,15 @@ void Graduations(const GCRepere& r, const Cadre& c, QStringList& lignes)
         }
         return a.Pas1er.toUpper().contains(QLatin1String("PI")) ? 0.0 : p1;
     };
-    const auto ecrit = [&](const QString& commande, double u, double v, const QString& texte) {
+    const auto ecrit = [&](const QString& commande, double u, double v, const QString& texte, const Police& police) {
         if (std::isfinite(u) && std::isfinite(v))
-            lignes << commande + c.texte(u, v) + QLatin1Char('{') + TexteLaTeX(texte) + QLatin1Char('}');
+            textes.ecrit(commande + c.texte(u, v), texte, police, true);
     };
     if (r.AxeX.Axe.Visible && r.AxeX.Graduation && r.AxeX.TypeEchelle != EchelleProj) {
         const double pas = valeursAxe(r.AxeX, r.AxeX.Min, r.AxeX.Max);
         for (double v : valeurs)
-            ecrit(QStringLiteral("\\rput[t]"), c.abscisse(v), va - 4 * c.parPixelY(), TexteGraduation(r.AxeX, v, pas));
+            ecrit(QStringLiteral("\\rput[t]"), c.abscisse(v), va - 4 * c.parPixelY(), TexteGraduation(r.AxeX, v, pas),
+                  r.AxeX.FonteGraduation);
     }
     if (r.AxeY.Axe.Visible && r.AxeY.Graduation && r.AxeY.TypeEchelle != EchelleProj) {
         if (r.Polaire && r.AxeY.TypeEchelle == EchelleArith) {
@@ -434,17 +418,18 @@ void Graduations(const GCRepere& r, const Cadre& c, QStringList& lignes)
                 if (c.point(R * std::cos(a * M_PI / 180), R * std::sin(a * M_PI / 180), u, v) && c.dansBoite(u, v))
                     ecrit(a <= 90 ? QStringLiteral("\\rput[r]{%1}").arg(NombreTeX(a, 6))
                                   : QStringLiteral("\\rput[l]{%1}").arg(NombreTeX(a - 180, 6)),
-                          u, v, TexteGraduation(r.AxeY, a));
+                          u, v, TexteGraduation(r.AxeY, a), r.AxeY.FonteGraduation);
             }
         } else {
             const double pas = valeursAxe(r.AxeY, r.AxeY.Min, r.AxeY.Max);
             for (double v : valeurs)
-                ecrit(QStringLiteral("\\rput[r]"), ua - 4 * c.parPixelX(), c.ordonnee(v), TexteGraduation(r.AxeY, v, pas));
+                ecrit(QStringLiteral("\\rput[r]"), ua - 4 * c.parPixelX(), c.ordonnee(v), TexteGraduation(r.AxeY, v, pas),
+                      r.AxeY.FonteGraduation);
         }
     }
 }
 
-void Axes(const GCRepere& r, const Cadre& c, QStringList& lignes)
+void Axes(const GCRepere& r, const Cadre& c, QStringList& lignes, TextesPSTricks& textes)
 {
     lignes << QStringLiteral("%Définition des axes");
     double ua = 0, va = 0;
@@ -461,10 +446,11 @@ void Axes(const GCRepere& r, const Cadre& c, QStringList& lignes)
                           .arg(NombreTeX(a.Axe.Epaisseur * 0.25, 2), StyleLigne(a.Axe.Style), n,
                                a.Lateral ? QStringLiteral("{-}") : QStringLiteral("{->}")) +
                       c.texte(u1, v1) + c.texte(u2, v2);
-        const QString t = TexteLaTeX(TexteTitreAxe(a.GetTitre()));
-        if (!t.isEmpty())
-            lignes << QStringLiteral("\\uput[%1]{0}").arg(QLatin1String(cote)) + c.texte(u2, v2) + QLatin1Char('{') + t +
-                          QLatin1Char('}');
+        // The title as the screen draws it, its macros replaced, turned by its orientation.
+        if (const GCTexte* titre = a.GetTitre(); titre && !titre->GetTexte().isEmpty())
+            textes.ecrit(QStringLiteral("\\uput[%1]{%2}").arg(QLatin1String(cote)).arg(titre->GetOrientation() / 10) +
+                             c.texte(u2, v2),
+                         titre->TexteAffiche(), titre->GetFonte());
     };
     axe(r.AxeX, "X", 0, va, c.lx, va, "ul");
     axe(r.AxeY, "Y", ua, 0, ua, c.ly, "dr");
@@ -521,7 +507,7 @@ int CodeOperation(const GCCourbe& courbe)
 }
 
 // The lines of the legend file of an unjoined curve: the label at each point.
-void Legendes(const GCCourbe& courbe, const Cadre& c, QStringList& lignes)
+void Legendes(const GCCourbe& courbe, const Cadre& c, TextesPSTricks& textes)
 {
     const auto* f = dynamic_cast<const GCRelNum*>(&courbe);
     if (!f || !f->Etiquette || f->Etiquette->GetTexte().isEmpty())
@@ -539,7 +525,7 @@ void Legendes(const GCCourbe& courbe, const Cadre& c, QStringList& lignes)
         bool okX = false, okY = false;
         const double u = l.left(a).toDouble(&okX), v = l.mid(a + 1, b - a - 1).toDouble(&okY);
         if (okX && okY && c.dansBoite(u, v))
-            lignes << tete + c.texte(u, v) + QLatin1Char('{') + TexteLaTeX(l.mid(b + 1)) + QLatin1Char('}');
+            textes.ecrit(tete + c.texte(u, v), l.mid(b + 1), f->Etiquette->GetFonte());
     }
 }
 
@@ -587,7 +573,8 @@ void Plaque(const GCA& plaque, const std::vector<PointCourbe>& points, const Cad
         ligne.ajoute(c.texte(p.x(), p.y()));
 }
 
-void Courbe(const GCCourbe& courbe, int rang, const GCRepere& r, const Cadre& c, QStringList& lignes)
+void Courbe(const GCCourbe& courbe, int rang, const GCRepere& r, const Cadre& c, QStringList& lignes,
+            TextesPSTricks& textes)
 {
     lignes << QStringLiteral("%Courbe n°%1").arg(rang);
     lignes << QStringLiteral("\\newrgbcolor{macoul}{%1}").arg(Rvb(courbe.Couleur));
@@ -673,7 +660,7 @@ void Courbe(const GCCourbe& courbe, int rang, const GCRepere& r, const Cadre& c,
     }
     if (!courbe.Joint) {
         if (GenreParmi(courbe.TypeCourbe, "PTXY"))
-            Legendes(courbe, c, lignes);
+            Legendes(courbe, c, textes);
         lignes << point + QLatin1Char('%');
         Points ligne(lignes);
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -723,25 +710,8 @@ void Courbe(const GCCourbe& courbe, int rang, const GCRepere& r, const Cadre& c,
     }
 }
 
-
-// The colour of a point label: a named colour's command before the text, else a CMYK colour
-// around it.
-QString CouleurTexte(TCouleur couleur, const QString& texte)
-{
-    const QString nom = NomCouleurPSTricks(couleur);
-    if (!nom.isEmpty())
-        return nom + QLatin1Char(' ') + texte;
-    const QColor q = VersQColor(couleur);
-    const double r = 1 - q.redF(), v = 1 - q.greenF(), b = 1 - q.blueF();
-    const double k = std::min({r, v, b});
-    const auto part = [k](double x) { return k < 1 ? (x - k) / (1 - k) : 0.0; };
-    return QStringLiteral("\\Color{%1 %2 %3 %4}{")
-               .arg(NombreTeX(part(r), 4), NombreTeX(part(v), 4), NombreTeX(part(b), 4), NombreTeX(k, 4)) +
-           texte + QLatin1Char('}');
-}
-
 // The arrows and labels of a list of points, from its data file, as the screen draws them.
-void FlechesEtEtiquettes(const GCCourbe& liste, const Cadre& c, QStringList& lignes)
+void FlechesEtEtiquettes(const GCCourbe& liste, const Cadre& c, QStringList& lignes, TextesPSTricks& textes)
 {
     QStringList donnees;
     QString erreur;
@@ -779,9 +749,9 @@ void FlechesEtEtiquettes(const GCCourbe& liste, const Cadre& c, QStringList& lig
             texte.SetTexte(e.texte);
             vc.n = vc.t = compte;
             vc.x = p.x, vc.y = p.y;
-            lignes << QStringLiteral("\\uput[%1]{%2}").arg(PositionPstricks(e.position)).arg(int(Evalue(e.angle)) / 10) +
-                          c.texte(u, v) + QLatin1Char('{') + CouleurTexte(police.Couleur, TexteLaTeX(texte.TexteAffiche())) +
-                          QLatin1Char('}');
+            textes.ecrit(QStringLiteral("\\uput[%1]{%2}").arg(PositionPstricks(e.position)).arg(int(Evalue(e.angle)) / 10) +
+                             c.texte(u, v),
+                         texte.TexteAffiche(), police);
         }
         pu = u, pv = v;
         precedent = true;
@@ -790,6 +760,17 @@ void FlechesEtEtiquettes(const GCCourbe& liste, const Cadre& c, QStringList& lig
 }
 
 }  // namespace
+
+void TextesPSTricks::ecrit(const QString& commande, const QString& texte, const Police& police, bool brut)
+{
+    const QString couleur = Rvb(police.Couleur);
+    if (couleur != couleur_) {
+        lignes_ << QStringLiteral("\\newrgbcolor{coulTexte}{%1}").arg(couleur);
+        couleur_ = couleur;
+    }
+    const QString latex = brut ? LaTeXDuTexteBrut(texte) : LaTeXDuTexte(texte, EstPoliceSymbole(police.qfont()));
+    lignes_ << commande + QStringLiteral("{\\coulTexte ") + latex + QLatin1Char('}');
+}
 
 void ExportePSTricksRepere(const GCRepere& repere, int largeur, int hauteur, TCouleur fond, QStringList& lignes)
 {
@@ -805,8 +786,9 @@ void ExportePSTricksRepere(const GCRepere& repere, int largeur, int hauteur, TCo
         lignes << QStringLiteral("\\psframe[fillstyle=solid,fillcolor=coulFond,linestyle=none](0,0)") + c.texte(c.lx, c.ly);
     }
     Grilles(repere, c, lignes);
-    Graduations(repere, c, lignes);
-    Axes(repere, c, lignes);
+    TextesPSTricks textes(lignes);
+    Graduations(repere, c, textes);
+    Axes(repere, c, lignes, textes);
     lignes << QStringLiteral("\\psclip{\\psframe[linestyle=none](0,0)") + c.texte(c.lx, c.ly) + QLatin1Char('}');
 }
 
@@ -816,13 +798,14 @@ void ExportePSTricksCourbes(const GCDessin& dessin, const GCRepere& repere, QStr
     if (!c.valide)
         return;
     int rang = 0;
+    TextesPSTricks textes(lignes);
     for (const PtrCourbe& courbe : dessin.Courbes) {
         ++rang;
         if (!courbe->Visible)
             continue;
-        Courbe(*courbe, rang, repere, c, lignes);
+        Courbe(*courbe, rang, repere, c, lignes, textes);
         if (courbe->TypeCourbe == QLatin1Char('L'))
-            FlechesEtEtiquettes(*courbe, c, lignes);
+            FlechesEtEtiquettes(*courbe, c, lignes, textes);
     }
 }
 
@@ -843,9 +826,9 @@ QStringList DocumentPSTricks(GCDocument& document, QSize taille, QString* erreur
                           QStringLiteral("\\usepackage[dvips]{color}"),
                           QStringLiteral("\\usepackage[utf8]{inputenc}"),
                           QStringLiteral("\\usepackage[T1]{fontenc}"),
+                          QStringLiteral("\\usepackage{amssymb}"),
                           QStringLiteral("\\usepackage{pst-plot}"),
                           QStringLiteral("\\input colordvi"),
-                          QStringLiteral("\\DeclareUnicodeCharacter{03C0}{\\ensuremath{\\pi}}"),
                           QString(),
                           QStringLiteral("\\begin{document}"),
                           QStringLiteral("\\begin{pspicture}(%1cm,%2cm)").arg(l, h)};

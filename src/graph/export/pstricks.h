@@ -6,8 +6,9 @@
 // window's lower-left corner, with 512 pixels of the window making 9 cm. They are written
 // in fixed point whatever the number settings, with digits enough for the window's size,
 // and lines are cut where they leave a box ten times the window's size around it, so that
-// no dimension exceeds what TeX holds. In texts, %, & and # are escaped; the document is
-// UTF-8 (inputenc, T1 fonts).
+// no dimension exceeds what TeX holds. Texts are written as LaTeX shows what the screen
+// draws of them (TeXGestion.h), each in its colour; the document is UTF-8 (inputenc, T1
+// fonts).
 #pragma once
 
 #include <QSize>
@@ -38,9 +39,20 @@ void ExportePSTricksCourbes(const GCDessin& dessin, const GCRepere& repere, QStr
 // A number in fixed point with at most that many decimals, trailing zeros dropped, "." as
 // decimal point, never an exponent ("0" for what rounds to zero).
 QString NombreTeX(double v, int decimales);
-// The text with %, & and # escaped for LaTeX.
-QString EchappeTeX(QString texte);
-// A label's text as LaTeX reads it: escaped, the letter pi in math mode.
-QString TexteLaTeX(const QString& texte);
+
+// Writes the texts of one part of the picture (the frame's, the curves', the free texts):
+// each line is a command followed by the text between braces, the text in the colour of its
+// font, defined as the curves' colours are (\newrgbcolor{coulTexte}) before the first text
+// and again whenever it changes.
+class TextesPSTricks {
+public:
+    explicit TextesPSTricks(QStringList& lignes) : lignes_(lignes) {}
+    // A text in the label syntax (after its macros), or a plain one (brut).
+    void ecrit(const QString& commande, const QString& texte, const Police& police, bool brut = false);
+
+private:
+    QStringList& lignes_;
+    QString couleur_;
+};
 // Decimals of coordinates along a range of that size: about six significant figures of it.
 int DecimalesTeX(double taille);

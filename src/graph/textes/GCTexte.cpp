@@ -373,24 +373,6 @@ void GCListTextes::Sauve(QStringList& lignes) const
         lignes << LignesTexte(*t);
 }
 
-// PSTricks names of the named colours of the toolkit.
-QString NomCouleurPSTricks(TCouleur couleur)
-{
-    static const struct {
-        const char* cl;
-        const char* ps;
-    } table[] = {{"clBlack", "\\black"},   {"clBlue", "\\blue"},         {"clDkGray", "\\darkgray"},
-                 {"clGray", "\\gray"},     {"clGreen", "\\green"},       {"clLtGray", "\\lightgray"},
-                 {"clRed", "\\red"},       {"clWhite", "\\white"},       {"clYellow", "\\yellow"},
-                 {"clAqua", "\\cyan"},     {"clFuchsia", "\\magenta"}};
-    const QString nom = CouleurEnTexte(couleur);
-    for (const auto& e : table)
-        if (nom.compare(QLatin1String(e.cl), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.ps);
-    return {};
-}
-
-
 void GCListTextes::ExportePSTricks(QStringList& lignes, double x0, double y0, const GCRepere& repere) const
 {
     lignes << QStringLiteral(" ");
@@ -402,6 +384,7 @@ void GCListTextes::ExportePSTricks(QStringList& lignes, double x0, double y0, co
     };
     const double lx = mesure(repere.AxeX.Max, repere.AxeX.Min, repere.AxeX.TypeEchelle);
     const double ly = mesure(repere.AxeY.Max, repere.AxeY.Min, repere.AxeY.TypeEchelle);
+    TextesPSTricks ecrivain(lignes);
     for (const auto& t : textes_) {
         if (!t->Visible)
             continue;
@@ -417,13 +400,10 @@ void GCListTextes::ExportePSTricks(QStringList& lignes, double x0, double y0, co
         const double u = mesure(x, x0, repere.AxeX.TypeEchelle), v = mesure(y, y0, repere.AxeY.TypeEchelle);
         if (!(std::fabs(u) <= 11 * std::fabs(lx)) || !(std::fabs(v) <= 11 * std::fabs(ly)))
             continue;
-        QString texte = TexteLaTeX(t->TexteAffiche());
-        const QString nom = NomCouleurPSTricks(t->GetFonte().Couleur);
-        if (!nom.isEmpty())
-            texte = nom + QLatin1Char(' ') + texte;
-        lignes << QStringLiteral("\\rput[l]{%1}(%2,%3){%4}")
-                      .arg(t->GetOrientation() / 10)
-                      .arg(NombreTeX(u, DecimalesTeX(lx)), NombreTeX(v, DecimalesTeX(ly)), texte);
+        ecrivain.ecrit(QStringLiteral("\\rput[l]{%1}(%2,%3)")
+                           .arg(t->GetOrientation() / 10)
+                           .arg(NombreTeX(u, DecimalesTeX(lx)), NombreTeX(v, DecimalesTeX(ly))),
+                       t->TexteAffiche(), t->GetFonte());
     }
 }
 

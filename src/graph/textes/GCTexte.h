@@ -139,9 +139,6 @@ private:
 // ---------------------------------------------------------------------------------------
 // The labels of one window, in drawing order. The list owns them.
 
-// The PSTricks colour command of a named colour of the toolkit ("\\red"...), or empty.
-QString NomCouleurPSTricks(TCouleur couleur);
-
 class GCListTextes {
 public:
     GCListTextes() = default;
@@ -190,7 +187,7 @@ public:
 
     // PSTricks lines of the visible labels, positions measured from (x0, y0) (as logarithms
     // of ratios along a logarithmic axis) in fixed point; pixel labels are placed through the
-    // frame; texts escaped for LaTeX (graph/export/pstricks.h).
+    // frame; each text in its colour as LaTeX shows it (graph/export/pstricks.h).
     void ExportePSTricks(QStringList& lignes, double x0, double y0, const GCRepere& repere) const;
 
 private:

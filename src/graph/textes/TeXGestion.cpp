@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "expression/fonction.h"
@@ -62,10 +63,10 @@ const std::array<char16_t, 256>& tableSymbole()
 class Metrique {
 public:
     Metrique(const QFont& police, const QPaintDevice* appareil)
-        : mesures_(police, appareil), symbole_(EstPoliceSymbole(police))
+        : mesures_(std::in_place, police, appareil), symbole_(EstPoliceSymbole(police))
     {
-        hauteur = std::max(1, mesures_.height());
-        ascent = mesures_.ascent();
+        hauteur = std::max(1, mesures_->height());
+        ascent = mesures_->ascent();
         // Raised and lowered groups move by 4 pixels in the usual screen fonts, and by a
         // quarter of a line in larger ones (printing, projection).
         decalage = std::max(4, hauteur / 4);
@@ -73,6 +74,8 @@ public:
         demi = (hauteur + 1) / 2;
         largeursLatin_.fill(-1);
     }
+    // No font: the layout's structure alone, every character 0 wide.
+    Metrique() = default;
 
     // What a character shows in this font.
     QString affiche(QStringView caractere) const
@@ -87,6 +90,8 @@ public:
 
     int largeur(QStringView caractere)
     {
+        if (!mesures_)
+            return 0;
         const char32_t point = caractere.size() == 1 ? caractere[0].unicode()
             : (caractere.size() == 2 && caractere[0].isHighSurrogate()
                   && caractere[1].isLowSurrogate())
@@ -95,18 +100,18 @@ public:
         if (point < 256) {
             int& l = largeursLatin_[point];
             if (l < 0)
-                l = mesures_.horizontalAdvance(affiche(caractere));
+                l = mesures_->horizontalAdvance(affiche(caractere));
             return l;
         }
         if (point != 0xFFFFFFFF) {
             auto it = largeurs_.constFind(point);
             if (it != largeurs_.constEnd())
                 return *it;
-            const int l = mesures_.horizontalAdvance(affiche(caractere));
+            const int l = mesures_->horizontalAdvance(affiche(caractere));
             largeurs_.insert(point, l);
             return l;
         }
-        return mesures_.horizontalAdvance(affiche(caractere));
+        return mesures_->horizontalAdvance(affiche(caractere));
     }
 
     int hauteur = 1;   // one character cell
@@ -116,8 +121,8 @@ public:
     int demi = 1;      // half a cell, rounded up: where fractions put their bar
 
 private:
-    QFontMetrics mesures_;
-    bool symbole_;
+    std::optional<QFontMetrics> mesures_;
+    bool symbole_ = false;
     std::array<int, 256> largeursLatin_;
     QHash<char32_t, int> largeurs_;
 };
@@ -232,14 +237,18 @@ struct Boite {
     }
 };
 
+enum class Suite : std::uint8_t { Racine, Exposant, Indice, Decoration, Numerateur, Denominateur };
+
 class Recepteur {
 public:
     virtual ~Recepteur() = default;
     virtual void caractere(QStringView caractere, QPoint cellule, int largeur) = 0;
     virtual void trait(const ElementTeX& trait) = 0;
+    // A group opens (its "{" read) and closes (placed by its parent); a numerator closes
+    // once its denominator is found. A syntax error leaves the open groups unclosed.
+    virtual void ouvre(Suite, int /*code*/) {}
+    virtual void ferme(Suite) {}
 };
-
-enum class Suite : std::uint8_t { Racine, Exposant, Indice, Decoration, Numerateur, Denominateur };
 
 // A group being laid out.
 struct Cadre {
@@ -305,6 +314,8 @@ bool parcourt(const Accolades& a, Metrique& m, const QHash<int, Boite>* lues,
         c.code = code;
         c.reprise = fin + 1;
         pile.push_back(c);
+        if (recepteur)
+            recepteur->ouvre(suite, code);
     };
 
     while (!pile.empty()) {
@@ -323,6 +334,8 @@ bool parcourt(const Accolades& a, Metrique& m, const QHash<int, Boite>* lues,
                 return true;
             }
             Cadre& p = pile.back();
+            if (recepteur && fini.suite != Suite::Numerateur)
+                recepteur->ferme(fini.suite);
             switch (fini.suite) {
             case Suite::Racine:
                 break;
@@ -355,6 +368,8 @@ bool parcourt(const Accolades& a, Metrique& m, const QHash<int, Boite>* lues,
                 const int fermee = a.fermeture(ouverte, p.fin);
                 if (fermee < 0)
                     return echec();
+                if (recepteur)
+                    recepteur->ferme(Suite::Numerateur);
                 const int px = p.ox + p.x, py = p.oy;
                 empile(Suite::Denominateur, ouverte + 1, fermee, px,
                        py + m.demi - boiteLue(ouverte).haut, ouverte, 0);
@@ -536,6 +551,239 @@ private:
     QRectF visible_;
 };
 
+// ---------------------------------------------------------------------------------------
+// LaTeX.
+
+// What LaTeX writes for a character that is not plain ASCII: Greek letters and the signs a
+// "Symbol" font shows (in math mode), and the few characters that the UTF-8 input of
+// LaTeX does not know.
+const QHash<char32_t, QString>& tableLaTeX()
+{
+    static const QHash<char32_t, QString> table = [] {
+        QHash<char32_t, QString> t;
+        const auto math = [&t](char32_t c, const char* commande) {
+            t.insert(c, QLatin1Char('$') + QString::fromLatin1(commande) + QLatin1Char('$'));
+        };
+        const auto texte = [&t](char32_t c, const char* commande) { t.insert(c, QString::fromLatin1(commande)); };
+        // Greek capitals that look like Latin ones are written as those.
+        const char* const majuscules[] = {"A", "B", "\\Gamma", "\\Delta", "E", "Z", "H", "\\Theta", "I", "K",
+                                          "\\Lambda", "M", "N", "\\Xi", "O", "\\Pi", "P", nullptr, "\\Sigma", "T",
+                                          "\\Upsilon", "\\Phi", "X", "\\Psi", "\\Omega"};
+        for (int i = 0; i < 25; ++i) {
+            if (!majuscules[i])
+                continue;
+            if (majuscules[i][0] == '\\')
+                math(0x391 + i, majuscules[i]);
+            else
+                texte(0x391 + i, majuscules[i]);
+        }
+        const char* const minuscules[] = {"\\alpha", "\\beta", "\\gamma", "\\delta", "\\varepsilon", "\\zeta",
+                                          "\\eta", "\\theta", "\\iota", "\\kappa", "\\lambda", "\\mu", "\\nu",
+                                          "\\xi", "o", "\\pi", "\\rho", "\\varsigma", "\\sigma", "\\tau",
+                                          "\\upsilon", "\\varphi", "\\chi", "\\psi", "\\omega"};
+        for (int i = 0; i < 25; ++i)
+            math(0x3B1 + i, minuscules[i]);
+        const std::pair<char32_t, const char*> signes[] = {
+            {0x3D1, "\\vartheta"}, {0x3D2, "\\Upsilon"}, {0x3D5, "\\phi"}, {0x3D6, "\\varpi"}, {0x3F5, "\\epsilon"},
+            {0x2032, "'"}, {0x2033, "''"}, {0x2044, "/"}, {0x2126, "\\Omega"}, {0x2135, "\\aleph"},
+            {0x2111, "\\Im"}, {0x211C, "\\Re"}, {0x2118, "\\wp"}, {0x2102, "\\mathbb{C}"}, {0x2115, "\\mathbb{N}"},
+            {0x211A, "\\mathbb{Q}"}, {0x211D, "\\mathbb{R}"}, {0x2124, "\\mathbb{Z}"}, {0x2190, "\\leftarrow"},
+            {0x2191, "\\uparrow"}, {0x2192, "\\rightarrow"}, {0x2193, "\\downarrow"}, {0x2194, "\\leftrightarrow"},
+            {0x21A6, "\\mapsto"}, {0x21B5, "\\hookleftarrow"}, {0x21D0, "\\Leftarrow"}, {0x21D1, "\\Uparrow"},
+            {0x21D2, "\\Rightarrow"}, {0x21D3, "\\Downarrow"}, {0x21D4, "\\Leftrightarrow"}, {0x2200, "\\forall"},
+            {0x2202, "\\partial"}, {0x2203, "\\exists"}, {0x2204, "\\nexists"}, {0x2205, "\\emptyset"},
+            {0x2206, "\\Delta"}, {0x2207, "\\nabla"}, {0x2208, "\\in"}, {0x2209, "\\notin"}, {0x220B, "\\ni"},
+            {0x220F, "\\prod"}, {0x2211, "\\sum"}, {0x2212, "-"}, {0x2213, "\\mp"}, {0x2217, "\\ast"},
+            {0x2218, "\\circ"}, {0x2219, "\\bullet"}, {0x221A, "\\surd"}, {0x221D, "\\propto"}, {0x221E, "\\infty"},
+            {0x2220, "\\angle"}, {0x2223, "\\mid"}, {0x2225, "\\parallel"}, {0x2227, "\\wedge"}, {0x2228, "\\vee"},
+            {0x2229, "\\cap"}, {0x222A, "\\cup"}, {0x222B, "\\int"}, {0x2234, "\\therefore"}, {0x223C, "\\sim"},
+            {0x2243, "\\simeq"}, {0x2245, "\\cong"}, {0x2248, "\\approx"}, {0x2260, "\\neq"}, {0x2261, "\\equiv"},
+            {0x2262, "\\not\\equiv"}, {0x2264, "\\leq"}, {0x2265, "\\geq"}, {0x226A, "\\ll"}, {0x226B, "\\gg"},
+            {0x2282, "\\subset"}, {0x2283, "\\supset"}, {0x2284, "\\not\\subset"}, {0x2286, "\\subseteq"},
+            {0x2287, "\\supseteq"}, {0x2295, "\\oplus"}, {0x2297, "\\otimes"}, {0x22A5, "\\perp"}, {0x22C5, "\\cdot"},
+            {0x2320, "\\int"}, {0x2321, "\\int"}, {0x2329, "\\langle"}, {0x232A, "\\rangle"}, {0x25CA, "\\lozenge"},
+            {0x2660, "\\spadesuit"}, {0x2663, "\\clubsuit"}, {0x2665, "\\heartsuit"}, {0x2666, "\\diamondsuit"},
+            {0x27E8, "\\langle"}, {0x27E9, "\\rangle"}};
+        for (const auto& [c, commande] : signes)
+            math(c, commande);
+        texte(0x192, "\\textflorin{}");
+        texte(0x203E, "\\textasciimacron{}");
+        texte(0x2122, "\\texttrademark{}");
+        texte(0x2022, "\\textbullet{}");
+        for (char32_t c : {0x2070, 0x2074, 0x2075, 0x2076, 0x2077, 0x2078, 0x2079})
+            t.insert(c, QStringLiteral("\\textsuperscript{%1}").arg(c == 0x2070 ? 0 : int(c - 0x2070)));
+        t.insert(0x207A, QStringLiteral("\\textsuperscript{+}"));
+        t.insert(0x207B, QStringLiteral("\\textsuperscript{-}"));
+        for (char32_t c = 0x2080; c <= 0x2089; ++c)
+            t.insert(c, QStringLiteral("\\textsubscript{%1}").arg(int(c - 0x2080)));
+        return t;
+    }();
+    return table;
+}
+
+// Characters that LaTeX's UTF-8 input takes as they are (with T1 fonts): Latin-1, Latin
+// Extended-A but a few, and the usual punctuation.
+bool connuDeLaTeX(char32_t c)
+{
+    if (c >= 0xA0 && c <= 0x17F)
+        return c != 0x126 && c != 0x127 && c != 0x138 && c != 0x13F && c != 0x140 && c != 0x149 && c != 0x166
+               && c != 0x167 && c != 0x17F;
+    switch (c) {
+    case 0x2013: case 0x2014: case 0x2018: case 0x2019: case 0x201A: case 0x201C: case 0x201D:
+    case 0x201E: case 0x2020: case 0x2021: case 0x2026: case 0x2030: case 0x2039: case 0x203A:
+    case 0x20AC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Pairs that T1 fonts would join into another sign (an en dash, guillemets...).
+bool ligature(QChar a, QChar b)
+{
+    if (a == b)
+        return a == u'-' || a == u'<' || a == u'>' || a == u',' || a == u'`' || a == u'\'';
+    return (a == u'!' || a == u'?') && b == u'`';
+}
+
+// Characters written as LaTeX shows them in text mode, one after the other.
+class CaracteresLaTeX {
+public:
+    explicit CaracteresLaTeX(QString& sortie) : sortie_(sortie) {}
+
+    // A group opens (a blank first in it must be kept) or closes: no ligature across.
+    void ouvre() { precedent_ = QChar(); }
+    void ferme() { precedent_ = u'}'; }
+
+    void ajoute(QStringView caractere)
+    {
+        // A base letter with its combining marks is written as the one character they make.
+        QString c = caractere.toString();
+        if (c.size() > 1 && !(c.size() == 2 && c[0].isHighSurrogate()))
+            c = c.normalized(QString::NormalizationForm_C);
+        const char32_t point = c[0].isHighSurrogate() && c.size() > 1 ? QChar::surrogateToUcs4(c[0], c[1])
+                                                                       : char32_t(c[0].unicode());
+        if (point < 0x80) {
+            const QChar a{char16_t(point)};
+            if (!precedent_.isNull() && ligature(precedent_, a))
+                sortie_ += QLatin1String("{}");
+            if (a.isSpace() || point < 0x20 || point == 0x7F) {
+                // A blank after a blank, or first in a group, would be lost.
+                sortie_ += precedent_.isNull() || precedent_ == u' ' ? QLatin1String("\\ ") : QLatin1String(" ");
+                precedent_ = u' ';
+                return;
+            }
+            switch (point) {
+            case '#': case '$': case '%': case '&': case '_': case '{': case '}':
+                sortie_ += QLatin1Char('\\');
+                sortie_ += a;
+                break;
+            case '~': sortie_ += QLatin1String("\\textasciitilde{}"); break;
+            case '^': sortie_ += QLatin1String("\\textasciicircum{}"); break;
+            case '\\': sortie_ += QLatin1String("\\textbackslash{}"); break;
+            default: sortie_ += a;
+            }
+            precedent_ = a;
+            return;
+        }
+        precedent_ = u'x';
+        if (connuDeLaTeX(point)) {
+            sortie_ += QString::fromUcs4(&point, 1);
+            return;
+        }
+        const auto it = tableLaTeX().constFind(point);
+        sortie_ += it != tableLaTeX().constEnd() ? *it : QStringLiteral("?");
+    }
+
+private:
+    QString& sortie_;
+    QChar precedent_;
+};
+
+// Groups nest in LaTeX within its 255 levels of grouping: each group of a label takes
+// three, so groups below this depth are written flat.
+constexpr int ProfondeurLaTeXMax = 60;
+
+// Writes a label in LaTeX's text mode: its characters as text, each raised or lowered
+// group, fraction and decoration in math mode, its parts boxes of text again.
+class EcrivainLaTeX : public Recepteur {
+public:
+    explicit EcrivainLaTeX(bool symbole) : symbole_(symbole) {}
+
+    void caractere(QStringView caractere, QPoint, int) override
+    {
+        if (!symbole_) {
+            texte_.ajoute(caractere);
+            return;
+        }
+        const QString affiche = TexteSymbole(caractere.toString());
+        texte_.ajoute(affiche);
+    }
+    void trait(const ElementTeX&) override {}
+    void ouvre(Suite suite, int code) override
+    {
+        groupes_.push_back(suite);
+        if (groupes_.size() > ProfondeurLaTeXMax)
+            return;
+        switch (suite) {
+        case Suite::Exposant: sortie_ += QLatin1String("$^{\\mbox{\\scriptsize "); break;
+        case Suite::Indice: sortie_ += QLatin1String("$_{\\mbox{\\scriptsize "); break;
+        case Suite::Numerateur: sortie_ += QLatin1String("$\\frac{\\mbox{"); break;
+        case Suite::Denominateur: sortie_ += QLatin1String("{\\mbox{"); break;
+        default: sortie_ += ouverture(code);
+        }
+        codes_.push_back(code);
+        texte_.ouvre();
+    }
+    void ferme(Suite suite) override
+    {
+        const bool plat = groupes_.size() > ProfondeurLaTeXMax;
+        groupes_.pop_back();
+        if (plat) {
+            if (suite == Suite::Numerateur)
+                texte_.ajoute(u"/");
+            return;
+        }
+        const int code = codes_.back();
+        codes_.pop_back();
+        sortie_ += suite == Suite::Numerateur ? QStringLiteral("}}") : code == 7 ? QStringLiteral("}") : QStringLiteral("}}$");
+        texte_.ferme();
+    }
+    // The text written, with the groups left open by a syntax error closed (a numerator
+    // without its denominator over an empty one).
+    QString termine()
+    {
+        while (!groupes_.empty()) {
+            const Suite suite = groupes_.back();
+            ferme(suite);
+            if (suite == Suite::Numerateur && groupes_.size() < ProfondeurLaTeXMax)
+                sortie_ += QLatin1String("{}$");
+        }
+        return sortie_;
+    }
+
+private:
+    static QLatin1String ouverture(int code)
+    {
+        switch (code) {
+        case 1: return QLatin1String("$\\stackrel{\\frown}{\\mbox{");
+        case 2:
+        case 5: return QLatin1String("$\\overline{\\mbox{");
+        case 4: return QLatin1String("$\\widehat{\\mbox{");
+        case 6:
+        case 9: return QLatin1String("$\\overrightarrow{\\mbox{");
+        case 8: return QLatin1String("$\\underline{\\mbox{");
+        default: return QLatin1String("{");  // 7: the argument alone
+        }
+    }
+
+    bool symbole_;
+    QString sortie_;
+    CaracteresLaTeX texte_{sortie_};
+    std::vector<Suite> groupes_;
+    std::vector<int> codes_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -665,4 +913,24 @@ BoiteTeX MesureTeX(const QString& texte, const QFont& police, QPaintDevice* appa
     Boite total;
     metEnPage(texte, m, nullptr, &total);
     return versBoiteTeX(total, m);
+}
+
+QString LaTeXDuTexte(const QString& texte, bool symbole)
+{
+    Metrique m;
+    EcrivainLaTeX ecrivain(symbole);
+    parcourt(Accolades(texte), m, nullptr, nullptr, &ecrivain, nullptr);
+    return ecrivain.termine();
+}
+
+QString LaTeXDuTexteBrut(const QString& texte)
+{
+    QString sortie;
+    CaracteresLaTeX ecrit(sortie);
+    for (int i = 0; i < texte.size();) {
+        const int n = longueurCaractere(texte, i, int(texte.size()));
+        ecrit.ajoute(QStringView(texte).mid(i, n));
+        i += n;
+    }
+    return sortie;
 }

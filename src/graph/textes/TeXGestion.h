@@ -99,3 +99,15 @@ void DessineDecorationTeX(int code, QPoint plume, int largeur, int haut, int bas
 // letters and punctuation typed; Linux has no such font, so the characters are translated.
 bool EstPoliceSymbole(const QFont& police);
 QString TexteSymbole(const QString& texte);
+
+// The label as LaTeX shows it, in text mode, for a document in UTF-8 with T1 fonts and the
+// amssymb signs: its characters as text (those special to TeX escaped, the pairs that
+// would make a ligature kept apart, Greek letters and mathematical signs in math mode,
+// what LaTeX cannot write as "?"), each raised or lowered group, fraction and decoration
+// in math mode around a box of its own text, as the screen draws them; dollars are left
+// out, and a command that the screen prints as text is text. After a syntax error the
+// text stops where the screen's drawing does. With `symbole`, the characters are those
+// that a "Symbol" font shows.
+QString LaTeXDuTexte(const QString& texte, bool symbole = false);
+// A text without mark-up (graduations), character for character.
+QString LaTeXDuTexteBrut(const QString& texte);

@@ -17,6 +17,7 @@
 #include "graph/export/pstricks.h"
 #include "graph/repere/GCRepere.h"
 #include "graph/textes/GCTexte.h"
+#include "graph/textes/TeXGestion.h"
 #include "etat_essai.h"
 #include "interlocuteur_essai.h"
 
@@ -76,7 +77,32 @@ TEST_F(PSTricks, NombresEnVirguleFixeEtTextesEchappes)
                {1.0 / 3, 4, "0.3333"}, {NAN, 3, "0"}};
     for (const auto& c : cas)
         EXPECT_EQ(NombreTeX(c.v, c.decimales), QString::fromLatin1(c.texte)) << c.v;
-    EXPECT_EQ(EchappeTeX(QStringLiteral("20 % & #1 « é » $x^2$")), QStringLiteral("20 \\% \\& \\#1 « é » $x^2$"));
+    // Labels as LaTeX shows what the screen draws of them: text as text, with TeX's own
+    // characters escaped and ligatures kept apart; each mark-up in math mode around a box of
+    // text; a command the screen prints as text, as text; what follows a syntax error left
+    // out and the groups it leaves open closed; Greek letters and signs in math mode, those
+    // LaTeX cannot write as "?"; a "Symbol" font's letters as the Greek ones it shows.
+    const struct {
+        const char* label;
+        bool symbole;
+        const char* latex;
+    } textes[] = {
+        {"20 % & #1 « é » $x^2$", false, "20 \\% \\& \\#1 « é » x"},
+        {"f(x)=x^{3}-3x+1", false, "f(x)=x$^{\\mbox{\\scriptsize 3}}$-3x+1"},
+        {"\\frac{1}{2}x^{2}", false, "$\\frac{\\mbox{1}}{\\mbox{2}}$x$^{\\mbox{\\scriptsize 2}}$"},
+        {"u_{n^{2}} \\vec{u}\\overline{AB}\\hat{x}\\arc{AB}\\underline{v}\\text{ t}", false,
+         "u$_{\\mbox{\\scriptsize n$^{\\mbox{\\scriptsize 2}}$}}$ $\\overrightarrow{\\mbox{u}}$$\\overline{\\mbox{AB}}$"
+         "$\\widehat{\\mbox{x}}$$\\stackrel{\\frown}{\\mbox{AB}}$$\\underline{\\mbox{v}}${\\ t}"},
+        {"\\sqrt{x} ~ a^b_c _{} x\\ y", false, "sqrt\\{x\\} \\textasciitilde{} a $_{\\mbox{\\scriptsize }}$ x y"},
+        {"x--1  <<a>> ''", false, "x-{}-1 \\ <{}<a>{}> '{}'"},
+        {"A\\frac{1}2 B", false, "A$\\frac{\\mbox{1}}{}$"},
+        {"x^{2", false, "x"},
+        {"α ≤ π·e\xcc\x81 Ħ \xf0\x9f\x98\x80", false, "$\\alpha$ $\\leq$ $\\pi$·é ? ?"},
+        {"p r^{2}\\frac{a}{b}", true, "$\\pi$ $\\rho$$^{\\mbox{\\scriptsize 2}}$$\\frac{\\mbox{$\\alpha$}}{\\mbox{$\\beta$}}$"},
+    };
+    for (const auto& t : textes)
+        EXPECT_EQ(LaTeXDuTexte(QString::fromUtf8(t.label), t.symbole).toStdString(), t.latex) << t.label;
+    EXPECT_EQ(LaTeXDuTexteBrut(QStringLiteral("x^{2} & -5π")), QStringLiteral("x\\textasciicircum{}\\{2\\} \\& -5$\\pi$"));
 }
 
 TEST_F(PSTricks, RepereALEchelleEtGradueCommeALEcran)
@@ -94,9 +120,9 @@ TEST_F(PSTricks, RepereALEchelleEtGradueCommeALEcran)
         EXPECT_TRUE(Commencant(l, "\\newrgbcolor{coulFond}").isEmpty());
         const QStringList x = Commencant(l, "\\rput[t]");
         ASSERT_EQ(x.size(), 11);
-        EXPECT_TRUE(x.first().endsWith(QStringLiteral("){-5}")));
+        EXPECT_TRUE(x.first().endsWith(QStringLiteral("){\\coulTexte -5}")));
         EXPECT_TRUE(x.last().startsWith(QStringLiteral("\\rput[t](10,")));
-        EXPECT_TRUE(x.last().endsWith(QStringLiteral("){5}")));
+        EXPECT_TRUE(x.last().endsWith(QStringLiteral("){\\coulTexte 5}")));
     }
     // A y axis on a log scale over [0.01, 100]: its labels at the decades' logarithms; an x
     // axis in steps of pi/2 labelled in multiples of pi, as the screen writes them.
@@ -113,7 +139,9 @@ TEST_F(PSTricks, RepereALEchelleEtGradueCommeALEcran)
         ASSERT_EQ(x.size(), 5);
         for (QString& t : x)
             t = t.mid(t.indexOf(QLatin1String("){")) + 2);
-        EXPECT_EQ(x, QStringList({"-$\\pi$}", "-0.5$\\pi$}", "0}", "0.5$\\pi$}", "$\\pi$}"})) << x.join(' ').toStdString();
+        EXPECT_EQ(x, QStringList({"\\coulTexte -$\\pi$}", "\\coulTexte -0.5$\\pi$}", "\\coulTexte 0}", "\\coulTexte 0.5$\\pi$}",
+                                  "\\coulTexte $\\pi$}"}))
+            << x.join(' ').toStdString();
     }
     // A huge x range, a tiny y range: plain decimals only.
     {
@@ -171,11 +199,14 @@ TEST_F(PSTricks, CourbesCoupeesLoinDeLaFenetreEtTextesEchappesPourLaTeX)
     EXPECT_EQ(Commencant(l, "\\pspolygon").value(0),
               QStringLiteral("\\pspolygon[style=styletmp,fillstyle=hlines,hatchangle=0,hatchcolor=macoul,hatchwidth=0.4pt]%"));
     EXPECT_TRUE(l.contains(QStringLiteral("\\psline[linecolor=macoul,linewidth=1pt]{->}(6,6)(7,8)")));
-    EXPECT_TRUE(l.contains(QStringLiteral("\\uput[dl]{45}(7,8){\\Color{1 0 0.5 0.6}{P \\& Q}}"))) << Commencant(l, "\\uput").join(' ').toStdString();
+    const qsizetype etiquette = l.indexOf(QStringLiteral("\\uput[dl]{45}(7,8){\\coulTexte P \\& Q}"));
+    ASSERT_GT(etiquette, 0) << Commencant(l, "\\uput").join(' ').toStdString();
+    EXPECT_EQ(l.at(etiquette - 1), QStringLiteral("\\newrgbcolor{coulTexte}{0 0.4 0.2}"));
     // Both branches of 1/x drawn, each line starting with its command.
     EXPECT_GE(Commencant(l, "\\psline[style=styletmp,liftpen=2]").size(), 2);
-    EXPECT_TRUE(l.contains(QStringLiteral("\\rput[l]{0}(6,7){\\red Réduction de 20 \\% \\& \\#1}")));
-    EXPECT_EQ(l.indexOf(QStringLiteral("\\endpsclip")) + 2, l.indexOf(QStringLiteral("\\rput[l]{0}(6,7){\\red Réduction de 20 \\% \\& \\#1}")));
+    const qsizetype texte = l.indexOf(QStringLiteral("\\rput[l]{0}(6,7){\\coulTexte Réduction de 20 \\% \\& \\#1}"));
+    EXPECT_EQ(l.indexOf(QStringLiteral("\\endpsclip")) + 3, texte);
+    EXPECT_EQ(l.value(texte - 1), QStringLiteral("\\newrgbcolor{coulTexte}{1 0 0}"));
 }
 
 TEST_F(PSTricks, EscargotEnEscalierCommeALEcran)

@@ -718,8 +718,11 @@ TEST_F(Textes, ExportPSTricks)
     etatGraphe().valeursCourantes.x = 7;
     QStringList l;
     liste.ExportePSTricks(l, -5, -5, repere);
-    EXPECT_EQ(l, (QStringList{QStringLiteral(" "), QStringLiteral("\\rput[l]{45}(6,7){\\red A_{n}}"),
-                              QStringLiteral("\\rput[l]{0}(6.5,5){7}")}));
+    // Each text in its own colour, defined before it, its mark-up in math mode.
+    EXPECT_EQ(l, (QStringList{QStringLiteral(" "), QStringLiteral("\\newrgbcolor{coulTexte}{1 0 0}"),
+                              QStringLiteral("\\rput[l]{45}(6,7){\\coulTexte A$_{\\mbox{\\scriptsize n}}$}"),
+                              QStringLiteral("\\newrgbcolor{coulTexte}{0.3373 0.2039 0.0706}"),
+                              QStringLiteral("\\rput[l]{0}(6.5,5){\\coulTexte 7}")}));
 }
 
 // ---------------------------------------------------------------------------------------
