@@ -58,6 +58,9 @@ TWavToTxt::TWavToTxt(QWidget* parent) : QDialog(parent)
     Ednomd = Nomme(new QLineEdit(this), "Ednomd");
     for (QLineEdit* e : {EdNom, Ednomg, Ednomd})
         e->setMinimumWidth(360);
+    LAvis = Nomme(new QLabel(this), "LAvis");
+    LAvis->setWordWrap(true);
+    LAvis->hide();
     auto* champs = new QFormLayout;
     champs->addRow(QStringLiteral("Fréquence d'échantillonnage :"), LFreq);
     champs->addRow(QStringLiteral("Mode :"), LMode);
@@ -67,12 +70,15 @@ TWavToTxt::TWavToTxt(QWidget* parent) : QDialog(parent)
     champs->addRow(LabNomd, Ednomd);
     auto* pile = new QVBoxLayout(this);
     pile->addLayout(champs);
+    pile->addWidget(LAvis);
     pile->addLayout(BoutonsFiche(this, ButOK, ButAnnul));
 }
 
 void TWavToTxt::Remplit(unsigned frequence, const QString& mode, long long valeurs, bool stereo, const QString& nom,
-                        const QString& nomGauche, const QString& nomDroite)
+                        const QString& nomGauche, const QString& nomDroite, const QString& avis)
 {
+    LAvis->setText(avis);
+    LAvis->setVisible(!avis.isEmpty());
     LFreq->setText(QString::number(frequence) + QStringLiteral(" Hz"));
     LMode->setText(mode);
     LNb->setText(QString::number(valeurs));

@@ -40,9 +40,10 @@ class TWavToTxt : public QDialog {
 public:
     explicit TWavToTxt(QWidget* parent = nullptr);
     // The file's rate, mode and number of values, and the names proposed; the channel names
-    // and their labels are available in stereo only.
+    // and their labels are available in stereo only. avis, when given, says under the names
+    // why they are not beside the WAV file.
     void Remplit(unsigned frequence, const QString& mode, long long valeurs, bool stereo, const QString& nom,
-                 const QString& nomGauche, const QString& nomDroite);
+                 const QString& nomGauche, const QString& nomDroite, const QString& avis = QString());
     // An empty name keeps the form open with its message.
     void accept() override;
 
@@ -54,6 +55,7 @@ public:
     QLineEdit* Ednomg;
     QLabel* LabNomd;
     QLineEdit* Ednomd;
+    QLabel* LAvis;
     QPushButton* ButOK;
     QPushButton* ButAnnul;
 };

@@ -10,6 +10,7 @@
 
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/fichiers/fichiertexte.h"
 
@@ -65,8 +66,10 @@ bool TEditForm::SBSauverClick()
 {
     QString chemin = fichier();
     if (chemin.isEmpty() || chemin == SansNom()) {
-        chemin = boitesSaisie().choisitFichierEcriture(this, QStringLiteral("Enregistrer le texte"), SansNom(),
-                                                       QStringLiteral("*.txt"), QStringLiteral("txt"));
+        const QString dossier = DossierEnregistrement.isEmpty() ? DossierPropose() : DossierEnregistrement;
+        chemin = boitesSaisie().choisitFichierEcriture(this, QStringLiteral("Enregistrer le texte"),
+                                                       QDir(dossier).filePath(SansNom()), QStringLiteral("*.txt"),
+                                                       QStringLiteral("txt"));
         if (chemin.isEmpty())
             return false;
         if (const QString raison = RefusNom ? RefusNom(chemin) : QString(); !raison.isEmpty()) {

@@ -26,9 +26,9 @@ public:
     // hidden.
     void lectureSeule();
 
-    // "Sauver": written to the caption's file; "SansNom.txt" first asks for a name
-    // (cancelled: nothing is written, the caption stays). A failure is reported. True when
-    // written.
+    // "Sauver": written to the caption's file; "SansNom.txt" first asks for a name, proposed
+    // in DossierEnregistrement, else in the folder the file dialogs propose (cancelled:
+    // nothing is written, the caption stays). A failure is reported. True when written.
     bool SBSauverClick();
     // "Imprimer": a title asked, then the print dialog; the title, an empty line and the
     // text, on as many pages as they need.
@@ -40,6 +40,8 @@ public:
     // The reason why a name chosen in the save dialog is refused (French; empty when it is
     // accepted): nothing is written and the editor stays open.
     std::function<QString(const QString&)> RefusNom;
+    // Where a text without a file is proposed to be saved (empty: DossierPropose()).
+    QString DossierEnregistrement;
 
     QPlainTextEdit* Editor;
     QPushButton* SBCouper;

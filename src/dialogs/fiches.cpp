@@ -1,5 +1,6 @@
 #include "dialogs/fiches.h"
 
+#include <QDir>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QTextDocument>
 
 #include "expression/fonction.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/fichiers/fichiertexte.h"
@@ -186,8 +188,9 @@ bool ChoisitImprimante(QWidget* parent, QPrinter& imprimante)
 {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         interlocuteur().message(QStringLiteral("Aucune imprimante n'est installée : l'impression se fera dans un fichier PDF."));
-        const QString chemin = boitesSaisie().choisitFichierEcriture(parent, QStringLiteral("Imprimer dans un fichier"),
-                                                                     QString(), QStringLiteral("*.pdf"), QStringLiteral("pdf"));
+        const QString chemin = boitesSaisie().choisitFichierEcriture(
+            parent, QStringLiteral("Imprimer dans un fichier"), QDir(DossierPropose()).filePath(QStringLiteral("impression.pdf")),
+            QStringLiteral("*.pdf"), QStringLiteral("pdf"));
         if (chemin.isEmpty())
             return false;
         imprimante.setOutputFormat(QPrinter::PdfFormat);

@@ -1,5 +1,6 @@
 #include "dialogs/fnauxi.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "expression/fonction.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/base/etatgraphe.h"
 
 namespace {
@@ -78,7 +80,7 @@ void TFnauxi::accept()
 void TFnauxi::ButLoadClick()
 {
     const QString chemin = boitesSaisie().choisitFichier(this, QStringLiteral("Charger des fonctions auxiliaires"),
-                                                         etatGraphe().DossierProgramme, FiltreAux);
+                                                         DossierPropose(), FiltreAux);
     if (chemin.isEmpty())
         return;
     const LectureAux lu = LitFichierAux(chemin);
@@ -95,7 +97,8 @@ void TFnauxi::ButLoadClick()
 void TFnauxi::ButsaveClick()
 {
     const QString chemin = boitesSaisie().choisitFichierEcriture(
-        this, QStringLiteral("Sauver les fonctions auxiliaires"), etatGraphe().DossierProgramme, FiltreAux,
+        this, QStringLiteral("Sauver les fonctions auxiliaires"),
+        QDir(DossierPropose()).filePath(QStringLiteral("fonctions.aux")), FiltreAux,
         QStringLiteral("aux"));
     if (chemin.isEmpty())
         return;

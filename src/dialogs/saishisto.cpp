@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "dialogs/aide.h"
 #include "dialogs/fiches.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/base/GCclasse_base.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/genres_outils.h"
@@ -67,7 +67,7 @@ TSaisHist::TSaisHist(QWidget* parent) : QDialog(parent)
     pile->addLayout(champs);
     pile->addWidget(GroupBox1);
     pile->addLayout(BoutonsFiche(this, ButOK, ButAnnul));
-    fixeDossier(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    fixeDossier(DossierPropose());
     connect(cbAmpli, &QComboBox::currentIndexChanged, this, &TSaisHist::montreClasses);
     connect(cbegal, &QComboBox::currentIndexChanged, this, &TSaisHist::montreClasses);
     montreClasses();

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,6 +23,7 @@
 #include "dialogs/etatsaisie.h"
 #include "dialogs/fiches.h"
 #include "dialogs/paramanu.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCC.h"
 #include "graph/courbes/GCCourbe.h"
@@ -36,7 +36,7 @@ namespace {
 QString dossierParDefaut()
 {
     const QString d = etatSaisie().DossierPoints;
-    return d.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : d;
+    return d.isEmpty() ? DossierPropose() : d;
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +27,7 @@
 #include "dialogs/fiches.h"
 #include "expression/fonction.h"
 #include "expression/formatage.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/textes/GCTexte.h"
 #include "graph/base/etatgraphe.h"
@@ -64,9 +64,7 @@ TsaisieY::TsaisieY(QWidget* parent) : QDialog(parent)
     construit();
     construitMenu();
     editeMemorisee_ = Edlib1;
-    const QString dossier = etatSaisie().DossierValeurs.isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                : etatSaisie().DossierValeurs;
+    const QString dossier = etatSaisie().DossierValeurs.isEmpty() ? DossierPropose() : etatSaisie().DossierValeurs;
     fixeDossierValeurs(dossier);
     montreCouleur();
     montreFleche();

@@ -1,5 +1,6 @@
 #include "dialogs/voirechant.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
@@ -29,6 +30,7 @@
 #include "dialogs/saishisto.h"
 #include "expression/etat.h"
 #include "expression/formatage.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/derivees/GCOperUnaire.h"
 #include "graph/fichiers/fichiertexte.h"
@@ -432,7 +434,8 @@ void TEchant::butsaveClick()
         interlocuteur().message(QStringLiteral("Sélectionner d'abord les cellules à sauver."));
         return;
     }
-    QString chemin = boitesSaisie().choisitFichierEcriture(this, QStringLiteral("Sauver"), QString(),
+    QString chemin = boitesSaisie().choisitFichierEcriture(this, QStringLiteral("Sauver"),
+                                                           QDir(DossierPropose()).filePath(QStringLiteral("valeurs.txt")),
                                                            QStringLiteral("*.txt"), QStringLiteral("txt"));
     if (chemin.isEmpty())
         return;

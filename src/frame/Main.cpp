@@ -44,6 +44,7 @@
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/base/etatgraphe.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/palette.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "window/designation.h"
@@ -91,12 +92,6 @@ bool EstFicheDuProgramme(QObject* objet)
 {
     auto* dialogue = qobject_cast<QDialog*>(objet);
     return dialogue && !QString::fromLatin1(dialogue->metaObject()->className()).startsWith(QLatin1Char('Q'));
-}
-
-bool DossierInscriptible(const QString& dossier)
-{
-    const QFileInfo info(dossier);
-    return info.isDir() && info.isWritable();
 }
 
 }  // namespace

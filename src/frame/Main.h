@@ -279,7 +279,8 @@ private:
     void litListe(const QString& chemin, LiensEnAttente& liens, QStringList& introuvables);
     // The mother of that identifier for the curve: in the curve's own window first.
     std::shared_ptr<GCCourbe> mereDe(const GCCourbe& courbe, const QString& identifiant) const;
-    // Where the file dialogs start: the folder last used, else the user's documents.
+    // Where the file dialogs start: the folder last used, else the user's documents folder,
+    // else the home folder.
     QString dossierDialogues() const;
 
     ParametresIni parametres_;
@@ -326,5 +327,4 @@ private:
     bool ouvertureEnCours_ = false;
     // The follower of the opening under way (null outside one).
     class SuiviOuverture* suiviOuverture_ = nullptr;
-    QString dernierDossier_;
 };

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QStandardPaths>
 
 #include "frame/Main.h"
 #include "frame/boites.h"
@@ -21,6 +20,8 @@
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/document/document.h"
+#include "graph/fichiers/emplacements.h"
+#include "graph/fichiers/fichierstravail.h"
 #include "window/fenetre.h"
 #include "graph/courbes/genres.h"
 
@@ -112,12 +113,7 @@ TForm1* TMainForm::Nouvellefentre1Click()
 
 QString TMainForm::dossierDialogues() const
 {
-    if (!dernierDossier_.isEmpty() && QFileInfo(dernierDossier_).isDir())
-        return dernierDossier_;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return DossierProgramme();
+    return DossierPropose();
 }
 
 void TMainForm::FileOpenItemClick()
@@ -127,7 +123,7 @@ void TMainForm::FileOpenItemClick()
     const QStringList choisis = dialoguesCadre().choisitOuverture(this, dossierDialogues());
     if (choisis.isEmpty())
         return;
-    dernierDossier_ = QFileInfo(choisis.constFirst()).absolutePath();
+    etatGraphe().DernierDossier = QFileInfo(choisis.constFirst()).absolutePath();
     OuvreFichiers(choisis);
 }
 
@@ -137,8 +133,8 @@ TForm1* TMainForm::litDansNouvelleFenetre(const QString& chemin, LiensEnAttente&
         return nullptr;
     if (suiviOuverture_)
         suiviOuverture_->document(chemin);
-    if (!QFileInfo(chemin).isFile()) {
-        introuvables << QStringLiteral("Fichier %1 introuvable !").arg(QDir::toNativeSeparators(chemin));
+    if (const QString refus = RefusFichier(chemin); !refus.isEmpty()) {
+        introuvables << refus;
         return nullptr;
     }
     TForm1* fenetre = CreeFenetre(QString());
@@ -158,7 +154,8 @@ void TMainForm::litListe(const QString& chemin, LiensEnAttente& liens, QStringLi
     for (const QString& stocke : liste.chemins) {
         const QString document = TrouveDocumentListe(stocke, dossier);
         if (document.isEmpty()) {
-            introuvables << QStringLiteral("Fichier %1 introuvable !").arg(stocke);
+            const QString refus = RefusNomStocke(stocke, dossier);
+            introuvables << (refus.isEmpty() ? QStringLiteral("Fichier %1 introuvable !").arg(stocke) : refus);
             continue;
         }
         litDansNouvelleFenetre(document, liens, introuvables);
@@ -214,14 +211,14 @@ void TMainForm::FormShow()
     for (const QString& chemin : chemins) {
         if (EstNomListe(chemin)) {
             lu = true;
-            if (QFileInfo(chemin).isFile())
+            if (const QString refus = RefusFichier(chemin); refus.isEmpty())
                 litListe(chemin, liens, introuvables);
             else
-                introuvables << QStringLiteral("Fichier %1 introuvable !").arg(QDir::toNativeSeparators(chemin));
+                introuvables << refus;
         } else if (EstNomDocument(chemin)) {
             lu = true;
             const int un = IndexFenetre(1);
-            if (premier && un >= 0 && QFileInfo(chemin).isFile()) {
+            if (premier && un >= 0 && RefusFichier(chemin).isEmpty()) {
                 // The first document goes into the window made at start.
                 premier = false;
                 suivi.document(chemin);
@@ -395,7 +392,7 @@ TMainForm::ResultatSauvegarde TMainForm::FileSaveItemClick()
     if (choisi.trimmed().isEmpty())
         return ResultatSauvegarde::Annule;
     const QString nom = QFileInfo(choisi).absoluteFilePath();
-    dernierDossier_ = QFileInfo(nom).absolutePath();
+    etatGraphe().DernierDossier = QFileInfo(nom).absolutePath();
     if (!ChoisitFenetres())
         return ResultatSauvegarde::Annule;
 
@@ -467,7 +464,7 @@ void TMainForm::Transfoperso1Click()
     const QString chemin = dialoguesCadre().choisitTransfosOuverture(this, dossierDialogues());
     if (chemin.trimmed().isEmpty())
         return;
-    dernierDossier_ = QFileInfo(chemin).absolutePath();
+    etatGraphe().DernierDossier = QFileInfo(chemin).absolutePath();
     ChargeTransfosPerso(chemin);
 }
 
@@ -502,7 +499,7 @@ bool TMainForm::Trperso1Click()
     const QString chemin = dialoguesCadre().choisitTransfosEnregistrement(this, dossierDialogues());
     if (chemin.trimmed().isEmpty())
         return false;
-    dernierDossier_ = QFileInfo(chemin).absolutePath();
+    etatGraphe().DernierDossier = QFileInfo(chemin).absolutePath();
     QString erreur;
     if (!EcritTransfosPerso(chemin, ListeAuxiliaire, &erreur)) {
         montreMessage(erreur);

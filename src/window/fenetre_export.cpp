@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "dialogs/etatsaisie.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/export/imagefichier.h"
 #include "graph/export/pstricks.h"
@@ -24,7 +25,7 @@ struct SortieImage {
 QString TForm1::choisitSortie(const QString& filtre, const QString& extension)
 {
     // The window's title as the name proposed, in the document's folder.
-    const QString dossier = DossierDocument.isEmpty() ? QDir::homePath() : DossierDocument;
+    const QString dossier = DossierDocument.isEmpty() ? DossierPropose() : DossierDocument;
     QString nom = titre();
     nom.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
     const QString propose = QDir(dossier).filePath((nom.trimmed().isEmpty() ? QStringLiteral("graphe") : nom.trimmed()) +

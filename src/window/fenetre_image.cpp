@@ -4,6 +4,7 @@
 
 #include "dialogs/etatsaisie.h"
 #include "dialogs/optcolimg.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/export/imagefichier.h"
 #include "window/fenetre.h"
@@ -18,7 +19,7 @@ const QString FiltreImages = QStringLiteral(
 
 void TForm1::Chargerimages1Click(QAction*)
 {
-    const QString dossier = DossierDocument.isEmpty() ? QDir::homePath() : DossierDocument;
+    const QString dossier = DossierDocument.isEmpty() ? DossierPropose() : DossierDocument;
     const QString chemin = boitesSaisie().choisitFichier(this, QStringLiteral("Charger image"), dossier, FiltreImages);
     if (chemin.isEmpty())
         return;

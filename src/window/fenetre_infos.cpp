@@ -163,6 +163,8 @@ void TForm1::CommentClick(QAction*)
     }
     TEditForm editeur(this);
     editeur.ouvre(fichier, lignes);
+    // A new comments file is proposed beside the document.
+    editeur.DossierEnregistrement = DossierDocument;
     // The name goes into a document field that ends with ";".
     editeur.RefusNom = [](const QString& nom) {
         return RefusSeparateurs(QFileInfo(nom).fileName(), QStringLiteral("Le nom du fichier de commentaires"));

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "dialogs/trfchro.h"
 #include "expression/etat.h"
 #include "expression/formatage.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/courbes/GCC.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDG.h"
@@ -266,10 +268,22 @@ int TransfereEnChronique(TForm1& destination, const GCCourbe& courbe, const QStr
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    // Both files of one curve carry the number of the last curve made.
+    // Both files of one curve carry the number of the last curve made. They are the user's:
+    // beside the document of the window that receives them (else of the curve), else in the
+    // folder the file dialogs propose; never among the working files, which go at the end.
     const int n = etatGraphe().CompteurCourbes - 1;
-    const QString base = QDir(dossierTravail())
-                             .filePath(QStringLiteral("f%1c%2_%3").arg(courbe.NumeroFenetre).arg(courbe.Numero).arg(n));
+    const QString voulu = !destination.DossierDocument.isEmpty() ? destination.DossierDocument
+                          : !courbe.DossierDocument.isEmpty()   ? courbe.DossierDocument
+                                                                : DossierPropose();
+    const DossierEcriture ou = DossierPourEcrire(voulu);
+    if (!ou.avis.isEmpty())
+        interlocuteur().message(ou.avis);
+    // Files of an earlier run that bear the same name are left: "~2" (then "~3"...) is added.
+    const QString racine =
+        QDir(ou.dossier).filePath(QStringLiteral("f%1c%2_%3").arg(courbe.NumeroFenetre).arg(courbe.Numero).arg(n));
+    QString base = racine;
+    for (int k = 2; QFileInfo::exists(base + QStringLiteral("o.dta")) || QFileInfo::exists(base + QStringLiteral("a.dta")); ++k)
+        base = racine + QLatin1Char('~') + QString::number(k);
     struct Fichier {
         bool voulu;
         QString chemin;

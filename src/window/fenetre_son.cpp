@@ -12,6 +12,7 @@
 #include "expression/formatage.h"
 #include "graph/courbes/GCC.h"
 #include "graph/courbes/GCDessin.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "graph/fichiers/wav.h"
 #include "graph/repere/GCRepere.h"
@@ -50,8 +51,10 @@ QString TForm1::EcritWav()
         return {};
     QString chemin;
     if (choix.sauver)
-        chemin = boitesSaisie().choisitFichierEcriture(this, QStringLiteral("Enregistrer le son"), QString(),
-                                                       QStringLiteral("*.wav"), QStringLiteral("wav"));
+        chemin = boitesSaisie().choisitFichierEcriture(
+            this, QStringLiteral("Enregistrer le son"),
+            QDir(DossierDocument.isEmpty() ? DossierPropose() : DossierDocument).filePath(courbe->Nom + QStringLiteral(".wav")),
+            QStringLiteral("*.wav"), QStringLiteral("wav"));
     if (chemin.isEmpty())
         chemin = QDir(dossierTravail()).filePath(QStringLiteral("SansNom.wav"));
     CurseurAttente attente;
@@ -67,7 +70,8 @@ QString TForm1::EcritWav()
 
 void TForm1::FichiersonWav1Click(QAction*)
 {
-    const QString chemin = boitesSaisie().choisitFichier(this, QStringLiteral("Ouvrir un fichier son"), QString(),
+    const QString chemin = boitesSaisie().choisitFichier(this, QStringLiteral("Ouvrir un fichier son"),
+                                                         DossierDocument.isEmpty() ? DossierPropose() : DossierDocument,
                                                          QStringLiteral("Fichiers sons (*.wav *.WAV)"));
     if (!chemin.isEmpty())
         ConvertitWav(chemin, this);
@@ -79,7 +83,11 @@ TForm1* TForm1::ConvertitWav(const QString& chemin, QWidget* parent)
     QString erreur;
     {
         QFile f(chemin);
-        if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
+        if (const QString refus = RefusFichier(chemin); !refus.isEmpty()) {
+            interlocuteur().message(refus);
+            return nullptr;
+        }
+        if (!f.open(QIODevice::ReadOnly)) {
             interlocuteur().message(QStringLiteral("Fichier %1 illisible.").arg(chemin));
             return nullptr;
         }
@@ -89,16 +97,19 @@ TForm1* TForm1::ConvertitWav(const QString& chemin, QWidget* parent)
         }
     }
     const bool stereo = entete.format.canaux == 2;
-    const NomsTexteWav proposes = NomsTexteDuWav(chemin, dossierTravail());
+    // The text files are named after the WAV file, beside it; where that folder cannot take
+    // them, in the user's folder, which the form says.
+    const DossierEcriture ou = DossierPourEcrire(QFileInfo(chemin).absolutePath());
+    const NomsTexteWav proposes = NomsTexteDuWav(chemin, ou.dossier);
     TWavToTxt dialogue(parent);
     dialogue.Remplit(entete.format.frequence, TexteModeWav(entete.format), entete.valeurs(), stereo,
-                     proposes.principal, proposes.gauche, proposes.droite);
+                     proposes.principal, proposes.gauche, proposes.droite, ou.avis);
     if (dialogue.exec() != QDialog::Accepted)
         return nullptr;
-    // A name typed without a folder goes to the working folder, where the names proposed lie.
-    const auto complet = [](const QLineEdit* champ) {
+    // A name typed without a folder goes where the names proposed lie.
+    const auto complet = [&ou](const QLineEdit* champ) {
         const QString nom = champ->text().trimmed();
-        return nom.isEmpty() ? nom : QDir(dossierTravail()).absoluteFilePath(nom);
+        return nom.isEmpty() ? nom : QDir(ou.dossier).absoluteFilePath(nom);
     };
     NomsTexteWav noms{complet(dialogue.EdNom), complet(dialogue.Ednomg), complet(dialogue.Ednomd)};
     // Names typed over existing files (beside the WAV file, say) are replaced only when the

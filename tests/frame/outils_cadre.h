@@ -72,10 +72,19 @@ public:
 
     QString transfos, transfosEnregistrement;
 
-    QStringList choisitOuverture(QWidget*, const QString&) override { return ouverture; }
+    QString dossier;           // the folder the last open or save dialog started in
+    QStringList choisitOuverture(QWidget*, const QString& d) override
+    {
+        dossier = d;
+        return ouverture;
+    }
     QString choisitTransfosOuverture(QWidget*, const QString&) override { return transfos; }
     QString choisitTransfosEnregistrement(QWidget*, const QString&) override { return transfosEnregistrement; }
-    QString choisitEnregistrement(QWidget*, const QString&) override { return enregistrement; }
+    QString choisitEnregistrement(QWidget*, const QString& d) override
+    {
+        dossier = d;
+        return enregistrement;
+    }
     QStringList choisitFenetres(QWidget*, const QStringList& entrees) override
     {
         offerts = entrees;

@@ -378,6 +378,63 @@ TEST_F(Documents, ListesDAilleursMauvaisDocumentsEtExtensionsEnMajuscules)
     ASSERT_EQ(lue->Dessin().Nombre(), 1);
     lue->PaintBox()->repaint();
     EXPECT_GT(QFileInfo(lue->Dessin().Courbes[0]->NomFichier()).size(), 0);
+
+    // A folder or a device named as a document, by a list or in the dialog: what it is, said,
+    // and no window.
+    ASSERT_TRUE(QDir(docs.path()).mkdir("dossier.vrk"));
+    EcritOctetsEssai(doc("autres.rkv"), (doc("dossier.vrk") + "\r\n").toUtf8());
+    repondeur.textes.clear();
+    dialogues.ouverture = {doc("autres.rkv")};
+    f.FileOpenItemClick();
+    dialogues.ouverture = {"/dev/null", doc("dossier.vrk")};
+    f.FileOpenItemClick();
+    const QString dossier = doc("dossier.vrk") + " est un dossier, pas un fichier !";
+    EXPECT_EQ(repondeur.textes, (QStringList{dossier, "/dev/null est un périphérique, pas un fichier !\n" + dossier}));
+    EXPECT_EQ(f.fenetres().size(), 3);
+}
+
+// Ouvrir and Enregistrer start where the user last chose a document; before that, in the
+// documents folder, or in the home folder of a new account that has none (never the
+// program's own folder). A save cut short between its two steps left a whole copy named
+// after the document: the next save of that document takes such leftovers away, and only
+// them.
+TEST_F(Documents, DossierDesDialoguesEtRestesDUnEnregistrementInterrompu)
+{
+    TMainForm& f = demarreVisible(options());
+    f.FileOpenItemClick();
+    EXPECT_EQ(dialogues.dossier, QDir::homePath());
+    dialogues.dossier.clear();
+    EXPECT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Annule);
+    EXPECT_EQ(dialogues.dossier, QDir::homePath());
+
+    dialogues.enregistrement = doc("cours.vrk");
+    ASSERT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+    const QByteArray document = OctetsDe(doc("cours.vrk"));
+    struct Reste {
+        const char* nom;
+        QByteArray octets;
+        bool retire;
+    };
+    const Reste restes[] = {
+        {"cours.vrk.QdmgSH", document, true},
+        {"cours.vrk.xYzzyq", document.left(40), true},   // cut short while written
+        {"cours.vrk.backup", document, false},           // a name that reads as a word
+        {"cours.vrk.Ancien", document, false},
+        {"cours.vrk.AbCdEf", "notes du cours", false},   // not a document
+        {"cours.vrk.QdmgSHx", document, false},
+        {"autre.vrk.QdmgSH", document, false},           // another document's
+    };
+    for (const Reste& r : restes)
+        EcritOctetsEssai(doc(r.nom), r.octets);
+    ASSERT_TRUE(QDir(docs.path()).mkdir("cours.vrk.DoSsIe"));
+    EXPECT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+    for (const Reste& r : restes)
+        EXPECT_EQ(QFileInfo::exists(doc(r.nom)), !r.retire) << r.nom;
+    EXPECT_TRUE(QFileInfo(doc("cours.vrk.DoSsIe")).isDir());
+    EXPECT_EQ(OctetsDe(doc("cours.vrk")), document);
+    // The next dialogs start in that folder.
+    f.FileOpenItemClick();
+    EXPECT_EQ(dialogues.dossier, docs.path());
 }
 
 TEST_F(Documents, CourbeTapeeDansSonDialogueEnregistreeALaSortieEtRetrouvee)

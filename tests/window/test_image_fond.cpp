@@ -126,7 +126,9 @@ TEST_F(ImageFondTest, EnregistreeRouverteAbsenteIlisibleEtSupprimee)
             boites.fichier = dossier.filePath(QString::fromLatin1(nom));
             f.action(QStringLiteral("Chargerimages1"))->trigger();
             ASSERT_EQ(inter.messages.size(), 1) << nom;
-            EXPECT_TRUE(inter.messages[0].startsWith(QStringLiteral("Impossible de lire l'image"))) << nom;
+            EXPECT_TRUE(inter.messages[0].startsWith(*nom == '.' ? dossier.filePath(".") + " est un dossier"
+                                                                 : QStringLiteral("Impossible de lire l'image")))
+                << inter.messages[0].toStdString();
             EXPECT_EQ(f.FichierImage, dossier.filePath("fond.png"));
         }
         ASSERT_TRUE(f.EnregistreFenetre(document).ok);
@@ -135,7 +137,7 @@ TEST_F(ImageFondTest, EnregistreeRouverteAbsenteIlisibleEtSupprimee)
     {
         TForm1 g(2);
         LiensEnAttente liens;
-        EXPECT_TRUE(g.LitDocument(document, liens).ok());
+        EXPECT_TRUE(g.LitDocument(document, liens).ok()) << inter.messages.join('\n').toStdString();
         Peint(g);
         EXPECT_EQ(g.ModeFond(), 1);
         EXPECT_FALSE(g.EtireImage);

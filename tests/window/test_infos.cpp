@@ -120,6 +120,8 @@ TEST_F(InfosTest, EditeurDeCommentairesNEcritQueCeQueLUtilisateurEnregistre)
     });
     f.action("Comment")->trigger();
     EXPECT_TRUE(resteOuvert);
+    // Proposed beside the document.
+    EXPECT_EQ(boites.propose, dossier.filePath("SansNom.txt"));
     EXPECT_EQ(inter.messages.filter("ni « ; »").size(), 1);
     EXPECT_EQ(f.Commentaire, "questions.txt");
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"questions.txt"});

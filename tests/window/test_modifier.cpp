@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "dialogs/pilote_saisie.h"
 #include "graph/courbes/GCC.h"
@@ -192,6 +193,10 @@ TEST_F(ModifierTest, TransfertEcritUneLigneParPointEtFaitDesChroniques)
     EXPECT_EQ(ab->Numero, n + 2);
     EXPECT_EQ(QFileInfo(o->Libelle1).fileName(), QStringLiteral("f1c%1_%2o.dta").arg(y->Numero).arg(n));
     EXPECT_EQ(QFileInfo(ab->Libelle1).fileName(), QStringLiteral("f1c%1_%2a.dta").arg(y->Numero).arg(n));
+    // The user's files: in the home folder (this new account has no documents folder), not
+    // among the working files that go at the end.
+    EXPECT_EQ(QFileInfo(o->Libelle1).absolutePath(), QDir::homePath());
+    EXPECT_EQ(QFileInfo(ab->Libelle1).absolutePath(), QDir::homePath());
     EXPECT_EQ(LitFichierTexte(o->Libelle1).lignes, (QStringList{"0", "0.5", "1", "1.5", "2"}));
     EXPECT_EQ(LitFichierTexte(ab->Libelle1).lignes, (QStringList{"0", "0.25", "0.5", "0.75", "1"}));
     EXPECT_EQ(o->PasC, QStringLiteral("0.5"));
@@ -203,4 +208,22 @@ TEST_F(ModifierTest, TransfertEcritUneLigneParPointEtFaitDesChroniques)
     ASSERT_EQ(chro.points.size(), 5u);
     EXPECT_DOUBLE_EQ(chro.points[4].x, 2.0);
     EXPECT_DOUBLE_EQ(chro.points[4].y, 2.0);
+
+    // A window read from a document: beside the document, and a file of that name written
+    // by an earlier run is left as it was.
+    QTemporaryDir cours;
+    un.DossierDocument = cours.path();
+    const int m = etatGraphe().CompteurCourbes - 1;
+    const QString ancien = cours.filePath(QStringLiteral("f1c%1_%2o.dta").arg(y->Numero).arg(m));
+    ASSERT_TRUE(EcritOctets(ancien, "7\r\n"));
+    inter.messages.clear();
+    Designe({0}, [](QWidget* w) { Clique(Enfant<QPushButton>(w, "ButOK")); });
+    un.action(QStringLiteral("GenererChronik"))->trigger();
+    ASSERT_EQ(un.Dessin().Nombre(), 5);
+    const auto aCote = std::dynamic_pointer_cast<GCC>(un.Dessin().Courbes[4]);
+    ASSERT_TRUE(aCote);
+    EXPECT_EQ(aCote->Libelle1, cours.filePath(QStringLiteral("f1c%1_%2~2o.dta").arg(y->Numero).arg(m)));
+    EXPECT_EQ(LitFichierTexte(aCote->Libelle1).lignes, (QStringList{"0", "0.5", "1", "1.5", "2"}));
+    EXPECT_EQ(LitFichierTexte(ancien).lignes, QStringList{"7"});
+    EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join(QLatin1Char('|')).toStdString();
 }

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -43,12 +45,19 @@ protected:
         });
         f.Ecouter1Click(ecoute(f));
     }
-    // Opens the WAV file, the names proposed confirmed.
+    // Opens the WAV file, the names proposed confirmed (kept in proposes, with the word
+    // shown under them).
     TForm1* ouvre(const QString& chemin)
     {
-        QuandModal([](QWidget* w) { Clique(Enfant<QPushButton>(w, "ButOK")); });
+        QuandModal([this](QWidget* w) {
+            proposes = {Enfant<QLineEdit>(w, "EdNom")->text(), Enfant<QLineEdit>(w, "Ednomg")->text()};
+            avis = Enfant<QLabel>(w, "LAvis")->isVisible() ? Enfant<QLabel>(w, "LAvis")->text() : QString();
+            Clique(Enfant<QPushButton>(w, "ButOK"));
+        });
         return TForm1::ConvertitWav(chemin);
     }
+    QStringList proposes;
+    QString avis;
     static std::vector<PointCourbe> points(TForm1& f)
     {
         return LitFichierPoints(f.Dessin().Courbes.front()->NomFichier()).points;
@@ -79,6 +88,12 @@ TEST_F(Son, CourbeVersWavPuisChroniqueDeSesEchantillons)
         TForm1* g = ouvre(joues[0]);
         ASSERT_TRUE(g);
         EXPECT_TRUE(g->titre().endsWith(" : conversion WAV -> VIRK"));
+        // The sound lies among the working files, which go at the end: its samples are
+        // proposed in the user's folder (here the home folder of a new account), with a word.
+        EXPECT_EQ(QFileInfo(proposes[0]).absolutePath(), QDir::homePath());
+        EXPECT_TRUE(avis.contains(QDir::homePath()) && avis.contains("fichiers de travail")) << avis.toStdString();
+        EXPECT_EQ(g->Dessin().Courbes.front()->Libelle1, proposes[0]);
+        EXPECT_TRUE(QFileInfo(proposes[0]).isFile());
         const std::vector<PointCourbe> p = points(*g);
         ASSERT_EQ(p.size(), e.valeurs.size());
         int bas = 0, haut = 0;
@@ -129,6 +144,10 @@ TEST_F(Son, WavDeSoxOuvertsEnChroniquesSansToucherLesFichiersVoisins)
     ASSERT_EQ(QProcess::execute("sox", {"-n", "-r", "22050", "-b", "16", la, "synth", "0.2", "sine", "440"}), 0);
     TForm1* g = ouvre(la);
     ASSERT_TRUE(g);
+    // The samples beside the sound, named after it, nothing said.
+    EXPECT_EQ(proposes[0], d.filePath("la.txt"));
+    EXPECT_TRUE(avis.isEmpty()) << avis.toStdString();
+    EXPECT_TRUE(QFileInfo(d.filePath("la.txt")).isFile());
     const std::vector<PointCourbe> p = points(*g);
     ASSERT_EQ(p.size(), 4410u);
     int pic = 0;
@@ -188,6 +207,7 @@ TEST_F(Son, WavDeSoxOuvertsEnChroniquesSansToucherLesFichiersVoisins)
     texte.close();
     g = ouvre(cours);
     ASSERT_TRUE(g);
+    EXPECT_EQ(proposes, (QStringList{d.filePath("cours~2.txt"), d.filePath("cours~2_g.txt")}));
     const std::vector<PointCourbe> q = points(*g);
     ASSERT_EQ(q.size(), 441u);
     for (const PointCourbe& r : q)

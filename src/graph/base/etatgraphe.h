@@ -93,6 +93,7 @@ struct EtatGraphe {
     QString DossierProgramme;  // the program's folder (settings, menus, palettes)
     QString DossierTemp;       // session files "Courbes.txt", "Session.txt"
     QString DossierTravail;    // this run's working folder: point caches, "!" copies...
+    QString DernierDossier;    // the folder the user last chose a document in (file dialogs)
     int CompteurCourbes = 1;   // numbers of curves and areas, never going back
     // Grows whenever a curve that stands in a window's list takes another identifier: the
     // lists' indexes by identifier are then made again.

@@ -133,6 +133,9 @@ public:
 QString FichierDonnees(const GCCourbe& courbe);
 // The same for the file of imposed values of a curve (FichierValeurs, CheminValeurs).
 QString FichierValeursImposees(const GCRelNum& courbe);
+// The lines of that file; false with the refusal to show ("Valeurs imposées : " and why:
+// missing, not a file, unreadable).
+bool LitValeursImposees(const GCRelNum& courbe, QStringList& lignes, QString& refus);
 
 // The first curve with that identifier in the lists of every window, in window order.
 PtrCourbe CourbeParIdentifiantPartout(const QString& identifiant);

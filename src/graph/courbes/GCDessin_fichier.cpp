@@ -134,6 +134,21 @@ QString FichierValeursImposees(const GCRelNum& c)
     return FichierLu(c.FichierValeurs, c.CheminValeurs);
 }
 
+bool LitValeursImposees(const GCRelNum& courbe, QStringList& lignes, QString& refus)
+{
+    const QString fichier = FichierValeursImposees(courbe);
+    const LectureTexte lecture = fichier.isEmpty() ? LectureTexte() : LitFichierTexte(fichier);
+    if (lecture.ok) {
+        lignes = lecture.lignes;
+        return true;
+    }
+    QString raison = fichier.isEmpty() ? RefusNomStocke(courbe.FichierValeurs, courbe.DossierDocument) : lecture.erreur;
+    if (raison.isEmpty())
+        raison = QStringLiteral("fichier introuvable : ") + courbe.FichierValeurs;
+    refus = QStringLiteral("Valeurs imposées : ") + raison;
+    return false;
+}
+
 bool GCDessin::Sauve(QStringList& lignes) const
 {
     // For each stored path, the file its last block was read from: a curve of that path

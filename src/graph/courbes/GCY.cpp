@@ -430,17 +430,11 @@ void GCY::TraceEchantillons(QPainter& peintre, GCRepere& repere)
     QStringList valeurs;
     double xinf = 0, xsup = 0;
     if (ValeursImposees) {
-        const QString fichier = FichierValeursImposees(*this);
-        const LectureTexte lecture = fichier.isEmpty() ? LectureTexte() : LitFichierTexte(fichier);
-        if (!lecture.ok) {
-            if (fichier.isEmpty()) {
-                SignaleRefus(QStringLiteral("Valeurs imposées : fichier introuvable : ") + FichierValeurs);
-                return;
-            }
-            SignaleRefus(QStringLiteral("Valeurs imposées : ") + lecture.erreur);
+        QString refus;
+        if (!LitValeursImposees(*this, valeurs, refus)) {
+            SignaleRefus(refus);
             return;
         }
-        valeurs = lecture.lignes;
     } else if (!LitIntervalle(xinf, xsup)) {
         return;
     }

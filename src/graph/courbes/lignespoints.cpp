@@ -8,6 +8,7 @@
 #include "expression/fonction.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDessin.h"
+#include "graph/fichiers/fichierstravail.h"
 #include "graph/fichiers/fichiertexte.h"
 
 namespace {
@@ -164,7 +165,9 @@ bool LitDonnees(const GCCourbe& courbe, QStringList& lignes, QString& erreur)
 {
     const QString chemin = FichierDonnees(courbe);
     if (chemin.isEmpty()) {
-        erreur = QStringLiteral("Fichier de données introuvable : ") + courbe.Libelle1;
+        erreur = RefusNomStocke(courbe.Libelle1, courbe.DossierDocument);
+        if (erreur.isEmpty())
+            erreur = QStringLiteral("Fichier de données introuvable : ") + courbe.Libelle1;
         return false;
     }
     LectureTexte lecture = LitFichierTexte(chemin);

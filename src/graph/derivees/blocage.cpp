@@ -106,19 +106,15 @@ bool TraceBlocage(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& s
     if (courbe.ValeursImposees) {
         // Each line after the first closes a step that the line before opens; the samples
         // of a step are ten, one tenth of it apart; a line that does not read is skipped.
-        const QString fichier = FichierValeursImposees(courbe);
-        const LectureTexte lecture = fichier.isEmpty() ? LectureTexte() : LitFichierTexte(fichier);
-        if (!lecture.ok) {
-            if (fichier.isEmpty()) {
-                courbe.SignaleRefus(QStringLiteral("Valeurs imposées : fichier introuvable : ") + courbe.FichierValeurs);
-                return false;
-            }
-            courbe.SignaleRefus(QStringLiteral("Valeurs imposées : ") + lecture.erreur);
+        QStringList lignes;
+        QString refus;
+        if (!LitValeursImposees(courbe, lignes, refus)) {
+            courbe.SignaleRefus(refus);
             return false;
         }
         bool premiere = true;
         double a = 0;
-        for (const QString& ligne : lecture.lignes) {
+        for (const QString& ligne : lignes) {
             double b = 0;
             if (ligne.trimmed().isEmpty() || !genres::evalue(ligne, b))
                 continue;

@@ -58,8 +58,11 @@ bool TraceHistogramme(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperatio
                                                     PorteeNom::Donnees, {etatGraphe().DossierProgramme});
         const LectureTexte lecture = fichier.isEmpty() ? LectureTexte() : LitFichierTexte(fichier);
         if (!lecture.ok) {
-            sortie.Traceur().LigneErreur(fichier.isEmpty() ? QStringLiteral("Fichier de bornes introuvable.")
-                                                           : lecture.erreur);
+            QString raison = fichier.isEmpty() ? RefusNomStocke(courbe.ParametresOperation[5], courbe.DossierDocument)
+                                               : lecture.erreur;
+            if (raison.isEmpty())
+                raison = QStringLiteral("Fichier de bornes introuvable.");
+            sortie.Traceur().LigneErreur(raison);
             sortie.Termine();
             courbe.SignaleRefus(QStringLiteral("Fichier de bornes illisible : ") + courbe.ParametresOperation[5]);
             return false;

@@ -19,6 +19,7 @@
 #include "graph/repere/GCRepere.h"
 #include "graph/textes/GCTexte.h"
 #include "graph/base/etatgraphe.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichierstravail.h"
 #include "graph/fichiers/fichiermenus.h"
 #include "graph/fichiers/fichiertexte.h"
@@ -372,8 +373,10 @@ void LecteurDocument::litImage(int n)
         f.ImageFond = LitImageFond(chemin);
     // The picture stays named by the window (and written back unchanged); the plain
     // background shows until it is found again.
-    if (f.ImageFond.isNull())
-        probleme(source_.numero(), QStringLiteral("Image introuvable : ") + f.FichierImage);
+    if (f.ImageFond.isNull()) {
+        const QString refus = chemin.isEmpty() ? RefusNomStocke(f.FichierImage, dossier_) : QString();
+        probleme(source_.numero(), refus.isEmpty() ? QStringLiteral("Image introuvable : ") + f.FichierImage : refus);
+    }
 }
 
 void LecteurDocument::litFonctionAux(const QString& ligne, int n)
@@ -666,6 +669,8 @@ RapportEcriture EnregistreDocument(const QString& chemin, const ModeleDocument& 
         return r;
     }
     r.ok = true;
+    // What a save of this document cut short between its two steps left beside it.
+    RetireRestesEnregistrement(chemin, EnteteDocument.toLatin1());
     if (e.utf8)
         interlocuteur().avertit(
             QStringLiteral("%1 enregistré en UTF-8. %2")
@@ -705,16 +710,11 @@ RapportLecture LitLignesDocument(const QStringList& lignes, ModeleDocument& mode
 RapportLecture LitDocument(const QString& chemin, ModeleDocument& modele, LiensEnAttente& liens, bool montre)
 {
     RapportLecture r;
-    const QFileInfo info(chemin);
-    if (!info.exists()) {
-        r.problemes << QStringLiteral("Fichier %1 introuvable !").arg(QDir::toNativeSeparators(chemin));
-    } else {
-        const LectureTexte lu = LitFichierTexte(chemin);
-        if (!lu.ok)
-            r.problemes << lu.erreur;
-        else
-            r = LitLignes(lu.lignes, modele, liens, info.absolutePath(), lu.lignesRefusees);
-    }
+    const LectureTexte lu = LitFichierTexte(chemin);
+    if (!lu.ok)
+        r.problemes << lu.erreur;
+    else
+        r = LitLignes(lu.lignes, modele, liens, QFileInfo(chemin).absolutePath(), lu.lignesRefusees);
     if (montre && !r.problemes.isEmpty())
         interlocuteur().message(r.message(chemin));
     return r;

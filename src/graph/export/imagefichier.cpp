@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include "graph/document/GCDocument.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "graph/fichiers/lecturewmf.h"
 
@@ -30,9 +31,11 @@ QImage LitImageFond(const QString& chemin, QString* erreur)
             *erreur = QStringLiteral("Impossible de lire l'image %1 : %2").arg(chemin, raison);
         return QImage();
     };
-    const QFileInfo info(chemin);
-    if (!info.isFile())
-        return refus(info.exists() ? QStringLiteral("ce n'est pas un fichier.") : QStringLiteral("fichier introuvable."));
+    if (const QString raison = RefusFichier(chemin); !raison.isEmpty()) {
+        if (erreur)
+            *erreur = raison;
+        return QImage();
+    }
     // Photographs of today's cameras pass the toolkit's default limit.
     QImageReader::setAllocationLimit(512);
     QFile fichier(chemin);

@@ -1,4 +1,5 @@
 #include "graph/fichiers/fichierstravail.h"
+#include "graph/fichiers/emplacements.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -259,6 +260,25 @@ QString TrouveFichierStocke(const QString& stocke, const QString& dossierDocumen
         if (FichierDans(candidat, dossier))
             return candidat;
     }
+    return {};
+}
+
+QString RefusNomStocke(const QString& stocke, const QString& dossierDocument)
+{
+    const QString net = NettoieChemin(stocke);
+    if (net.isEmpty())
+        return {};
+    QString chemin = net;
+    chemin.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList candidats;
+    if (chemin.startsWith(QLatin1Char('/')))
+        candidats << chemin;
+    else if (!dossierDocument.isEmpty())
+        if (const CheminResolu r = ResoutCheminStocke(net, dossierDocument); r.ok)
+            candidats << r.chemin;
+    for (const QString& c : std::as_const(candidats))
+        if (QFileInfo::exists(c))
+            return RefusFichier(c);
     return {};
 }
 

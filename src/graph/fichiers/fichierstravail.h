@@ -76,6 +76,12 @@ enum class PorteeNom {
 QString TrouveFichierStocke(const QString& stocke, const QString& dossierDocument,
                             PorteeNom portee = PorteeNom::Donnees, const QStringList& autresDossiers = {});
 
+// Why a name that TrouveFichierStocke did not find was not taken, when something other
+// than a file stands where it points (under the document's folder, or at the absolute path
+// of this machine): what RefusFichier says of it. Empty when nothing is there (the caller
+// then says the file is missing).
+QString RefusNomStocke(const QString& stocke, const QString& dossierDocument);
+
 // Whether a file that a document named may be written (chemin: the file as it would be
 // opened; dossierDocument: the folder of that document, empty when no document named it):
 // at once when no document named it, inside the document's folder or the working folder, or

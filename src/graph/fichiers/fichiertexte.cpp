@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "graph/fichiers/emplacements.h"
+
 namespace {
 
 // Characters of the bytes 0x80..0x9F. The five bytes the code page leaves free
@@ -216,15 +218,11 @@ LectureTexte LitFichierTexte(const QString& chemin, qint64 tailleMax, int longue
 {
     LectureTexte lecture;
     QFile fichier(chemin);
-    const QFileInfo info(chemin);
-    if (!info.exists()) {
-        lecture.erreur = QStringLiteral("Fichier %1 introuvable !").arg(chemin);
+    // A folder, a device or a pipe is no text file (a device or a pipe could also block the
+    // reading, or never end).
+    lecture.erreur = RefusFichier(chemin);
+    if (!lecture.erreur.isEmpty())
         return lecture;
-    }
-    if (info.isDir()) {
-        lecture.erreur = QStringLiteral("Impossible de lire %1 : c'est un dossier.").arg(chemin);
-        return lecture;
-    }
     if (!fichier.open(QIODevice::ReadOnly)) {
         lecture.erreur = QStringLiteral("Impossible de lire %1 : %2").arg(chemin, fichier.errorString());
         return lecture;
@@ -261,12 +259,6 @@ LectureTexte LitFichierTexte(const QString& chemin, qint64 tailleMax, int longue
 
 LectureTexte LitFichierTexteOrdinaire(const QString& chemin, qint64 tailleMax)
 {
-    const QFileInfo info(chemin);
-    if (info.exists() && !info.isDir() && !info.isFile()) {
-        LectureTexte lecture;
-        lecture.erreur = QStringLiteral("Impossible de lire %1 : ce n'est pas un fichier ordinaire.").arg(chemin);
-        return lecture;
-    }
     return LitFichierTexte(chemin, tailleMax);
 }
 

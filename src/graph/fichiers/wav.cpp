@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichiertexte.h"
 
 namespace {
@@ -270,8 +271,10 @@ ConversionWav ConvertitWavEnTexte(const QString& cheminWav, const NomsTexteWav& 
 {
     ConversionWav c;
     QFile f(cheminWav);
-    const QFileInfo info(cheminWav);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+    c.erreur = RefusFichier(cheminWav);
+    if (!c.erreur.isEmpty())
+        return c;
+    if (!f.open(QIODevice::ReadOnly)) {
         c.erreur = QStringLiteral("Fichier %1 illisible.").arg(cheminWav);
         return c;
     }

@@ -1,6 +1,7 @@
 // Curves drawn from data files: the point line syntax, a list traced (labels, fonts,
 // arrows), the edits of a dragged point, chronicles, Bézier curves against the Bernstein
 // form, B-splines against the Cox-de Boor basis, and the refusals.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -152,11 +153,16 @@ TEST_F(Listes, ChroniquesEtRefus)
     QFile::remove(c->Libelle1);
     EXPECT_TRUE(releves(*c).empty());
     trace(*c);
+    // A folder where the file was: what it is.
+    ASSERT_TRUE(QDir().mkdir(c->Libelle1));
+    trace(*c);
+    ASSERT_TRUE(QDir().rmdir(c->Libelle1));
     for (const char* genre : {"C", "B", "W"})
         trace(*courbe<GCC>(genre[0], "1;1\n", "0"));
     trace(*courbe<GCC>('B', "?;?\n"));
     EXPECT_EQ(interlocuteur_.messages,
               (QStringList{"Impossible de tracer la courbe! Fichier de données introuvable : " + c->Libelle1,
+                           "Impossible de tracer la courbe! " + c->Libelle1 + " est un dossier, pas un fichier !",
                            "Pas=0:le pas de calcul doit être >0", "Pas=0:le pas de calcul doit être >0",
                            "Pas=0:le pas de calcul doit être >0",
                            "Impossible de tracer la courbe! Le fichier désigné n'est pas un fichier de points"}));
