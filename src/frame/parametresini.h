@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "graph/fichiers/fichiermenus.h"
 #include "graph/base/GCclasse_base.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "graph/fichiers/ini.h"
@@ -23,7 +24,7 @@
 class GCRepere;
 
 struct ParametresIni {
-    QString FichierMenus = QStringLiteral("Menus\\defaut.txt");  // [Menus] menu, as stored ("\\" opens as "/")
+    QString FichierMenus = FichierMenusDefaut;  // [Menus] menu, as stored ("\\" opens as "/")
     TCouleur CouleurFiche = 0xA0C9F1;                            // [Couleurs] CouleurFiche
     // [Barres d'outils]: visibility of the warnings panel and of the bars at start.
     bool Avertissement = false;  // Panel1

@@ -71,8 +71,6 @@ const std::vector<ArticleMenu>& TableMenuPrincipal();
 
 // The message of a command that this version does not offer yet.
 QString MessageNonDisponible();
-// "Fichier " + nom + " introuvable, remplacé par defaut.txt": a menu file that is not there.
-QString MessageMenusIntrouvables(const QString& nom);
 // Writes the built-in menus as the Menus folder's "defaut.txt" when that file is missing;
 // false with the French reason when it cannot be written.
 bool InstalleMenusParDefaut(QString* erreur = nullptr);
@@ -145,7 +143,7 @@ struct ReglagesFenetres {
     int HauteurFenetre = 520;
     // The current menu customisation file, as the settings name it: what the documents
     // record.
-    QString FichierMenus = QStringLiteral("Menus\\defaut.txt");
+    QString FichierMenus = FichierMenusDefaut;
     // The settings file as read at start-up (null: none): the frame of every new window
     // reads its defaults from it.
     const FichierIni* Ini = nullptr;

@@ -8,6 +8,7 @@
 #include "dialogs/etatsaisie.h"
 #include "dialogs/gestmenu.h"
 #include "graph/base/etatgraphe.h"
+#include "graph/fichiers/fichiermenus.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "window/fenetre.h"
 
@@ -30,11 +31,6 @@ std::vector<int> Profondeurs()
 const QString FiltreMenus = QStringLiteral("*.txt");
 
 }  // namespace
-
-QString MessageMenusIntrouvables(const QString& nom)
-{
-    return QStringLiteral("Fichier ") + nom + QStringLiteral(" introuvable, remplacé par defaut.txt");
-}
 
 bool InstalleMenusParDefaut(QString* erreur)
 {

@@ -140,7 +140,7 @@ TEST_F(MenusPersoTest, FichiersDeMenusMontrentCachentEtSeRelisentOuSontRefusesEn
 }
 
 // The "\" record of a document: a file of the Menus folder or of the document's folder;
-// any other path is refused and the menus stay.
+// any other path is refused and the menus stay; a file not there is said.
 TEST_F(MenusPersoTest, UnDocumentNeNommeUnFichierDeMenusQueDansMenusOuSonPropreDossier)
 {
     TForm1 modele(9);
@@ -178,6 +178,10 @@ TEST_F(MenusPersoTest, UnDocumentNeNommeUnFichierDeMenusQueDansMenusOuSonPropreD
         EXPECT_EQ(f.action("Aires2")->isVisible(), !c.charge);
         EXPECT_EQ(r.problemes.filter("refusé").size(), c.refuse ? 1 : 0);
         EXPECT_EQ(f.FichierMenus == c.stocke, !c.refuse);
+        // A file not there: said as the command line says it, in the reading's message.
+        const bool absent = c.stocke == "absent.txt";
+        EXPECT_EQ(inter.messages.filter("Fichier absent.txt introuvable, remplacé par defaut.txt").size(), absent ? 1 : 0)
+            << inter.messages.join('|').toStdString();
     }
 }
 

@@ -524,9 +524,8 @@ RapportLecture LecteurDocument::lit(const QList<int>& lignesRefusees)
                 probleme(n, refus);
                 f.FichierMenus.clear();
             }
-            else if (!f.FichierMenus.trimmed().isEmpty() && f.CheminMenus.isEmpty())
-                interlocuteur().avertit(QStringLiteral("Fichier de menus « %1 » introuvable : les menus ne changent pas.")
-                                            .arg(f.FichierMenus));
+            else if (!f.FichierMenus.trimmed().isEmpty() && f.CheminMenus.isEmpty() && !EstFichierMenusDefaut(f.FichierMenus))
+                probleme(n, MessageMenusIntrouvables(f.FichierMenus.trimmed()));
             ++reconnus_;
             break;
         }

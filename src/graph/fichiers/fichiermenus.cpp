@@ -86,6 +86,18 @@ QStringList LignesMenus(const std::vector<ArticleMenuPerso>& articles, const std
     return lignes;
 }
 
+bool EstFichierMenusDefaut(const QString& stocke)
+{
+    QString nom = stocke.trimmed();
+    nom.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return nom.compare(FichierMenusDefaut, Qt::CaseInsensitive) == 0;
+}
+
+QString MessageMenusIntrouvables(const QString& nom)
+{
+    return QStringLiteral("Fichier ") + nom + QStringLiteral(" introuvable, remplacé par defaut.txt");
+}
+
 QString DossierMenus()
 {
     const QString programme = etatGraphe().DossierProgramme;

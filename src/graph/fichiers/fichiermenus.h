@@ -42,6 +42,15 @@ LectureMenus LitFichierMenus(const QString& chemin, std::vector<ArticleMenuPerso
 // The lines of the items, profondeurs[i] being the depth of item i (0 for a top-level menu).
 QStringList LignesMenus(const std::vector<ArticleMenuPerso>& articles, const std::vector<int>& profondeurs);
 
+// The menu file of the settings and of new windows when none is chosen; the built-in menus
+// are that file's, so that its absence changes nothing.
+inline const QString FichierMenusDefaut = QStringLiteral("Menus\\defaut.txt");
+// True when the stored name is that default file ("/" or "\", any case).
+bool EstFichierMenusDefaut(const QString& stocke);
+// "Fichier " + nom + " introuvable, remplacé par defaut.txt": a menu file that is not there
+// (the menus stay as they are).
+QString MessageMenusIntrouvables(const QString& nom);
+
 // The program's Menus folder (under DossierProgramme).
 QString DossierMenus();
 // A menu file as the settings or the program name it ("Menus\defaut.txt", relative to the
