@@ -12,6 +12,7 @@
 class InterlocuteurEssai : public Interlocuteur {
 public:
     void message(const QString& texte) override { messages.append(texte); }
+    void alerte(const QString& texte) override { alertes.append(texte); }
     void avertit(const QString& texte) override { avertissements.append(texte); }
     bool demandeOuiNon(const QString& texte) override
     {
@@ -22,7 +23,7 @@ public:
         reponses.pop_front();
         return r;
     }
-    QStringList messages, avertissements, questions;
+    QStringList messages, alertes, avertissements, questions;
     std::deque<bool> reponses;
 };
 

@@ -259,7 +259,7 @@ void TSaisCoeff::ButOKClick()
         }
     }
     if (ok && CBsvg->isChecked() && Edsvg->text().trimmed().isEmpty()) {
-        interlocuteur().message(QStringLiteral("Vous devez donner un nom à la transformation."));
+        interlocuteur().alerte(QStringLiteral("Vous devez donner un nom à la transformation."));
         Edsvg->setFocus();
         ok = false;
     }

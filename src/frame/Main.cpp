@@ -58,6 +58,11 @@ public:
     explicit InterlocuteurCadre(TMainForm& cadre) : cadre_(cadre) {}
     void message(const QString& texte) override { cadre_.montreMessage(texte); }
     void messageAvecAide(const QString& texte, int sujet) override { cadre_.montreMessage(texte, sujet); }
+    void alerte(const QString& texte) override
+    {
+        BoiteMessage(&cadre_, QMessageBox::Warning, texte, QMessageBox::Ok, QMessageBox::NoButton,
+                     QStringLiteral("Attention !"));
+    }
     void avertit(const QString& texte) override { cadre_.AjouteLigneAvertissement(texte); }
     bool demandeOuiNon(const QString& texte) override
     {

@@ -23,12 +23,12 @@ QString TitreBoite(QMessageBox::Icon icone)
 
 QMessageBox::StandardButton BoiteMessage(QWidget* parent, QMessageBox::Icon icone, const QString& texte,
                                          QMessageBox::StandardButtons boutons,
-                                         QMessageBox::StandardButton defaut)
+                                         QMessageBox::StandardButton defaut, const QString& titre)
 {
     if (RepondeurBoites* r = etatCadre().repondeur)
         return r->repond(icone, texte, boutons);
 
-    QMessageBox boite(icone, TitreBoite(icone), texte, boutons, parent);
+    QMessageBox boite(icone, titre.isEmpty() ? TitreBoite(icone) : titre, texte, boutons, parent);
     const struct {
         QMessageBox::StandardButton bouton;
         const char* texte;

@@ -14,9 +14,10 @@ public:
                                                QMessageBox::StandardButtons boutons) = 0;
 };
 
-// A modal box with French buttons ("OK", "Oui", "Non", "Annuler"); its title names its kind
-// ("Information", "Avertissement", "Erreur", "Confirmation"). Returns the button pressed;
-// closing the box gives Annuler when it is offered, else Non, else OK.
+// A modal box with French buttons ("OK", "Oui", "Non", "Annuler"); its title is titre, else
+// names its kind ("Information", "Avertissement", "Erreur", "Confirmation"). Returns the
+// button pressed; closing the box gives Annuler when it is offered, else Non, else OK.
 QMessageBox::StandardButton BoiteMessage(QWidget* parent, QMessageBox::Icon icone, const QString& texte,
                                          QMessageBox::StandardButtons boutons = QMessageBox::Ok,
-                                         QMessageBox::StandardButton defaut = QMessageBox::NoButton);
+                                         QMessageBox::StandardButton defaut = QMessageBox::NoButton,
+                                         const QString& titre = QString());

@@ -106,8 +106,8 @@ TEST_F(OperationsDialogues, ChaqueCodeDemandeSesChampsEtDonneSesLibelles)
     p.fill("0");
     QString prefixe, resume;
     EXPECT_TRUE(SaisieParamOper(8, prefixe, resume, p));
-    EXPECT_EQ(inter.messages, QStringList({"Premier coefficient : erreur de syntaxe.",
-                                           "Vous devez donner un nom à la transformation."}));
+    EXPECT_EQ(inter.messages, QStringList{"Premier coefficient : erreur de syntaxe."});
+    EXPECT_EQ(inter.alertes, QStringList{"Vous devez donner un nom à la transformation."});
     EXPECT_EQ(etatGraphe().ListeAuxiliaire, QStringList({"Per", "-1", "0", "0", "0", "2", "0", "8"}));
 }
 

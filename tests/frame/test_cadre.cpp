@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -23,6 +25,8 @@
 
 #include "dialogs/aide.h"
 #include "dialogs/fiches.h"
+#include "dialogs/pilote_saisie.h"
+#include "dialogs/saiscoef.h"
 #include "frame/Main.h"
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCCourbe.h"
@@ -306,6 +310,29 @@ TEST_F(Cadre, MessagesDesObjetsGraphiquesPassentParLeCadre)
     repondeur.reponses = {QMessageBox::Yes};
     EXPECT_TRUE(interlocuteur().demandeOuiNon("Continuer ?"));
     EXPECT_FALSE(interlocuteur().demandeOuiNon("Continuer ?"));
+
+    // A transformation to keep without a name: the box that says so is captioned
+    // "Attention !".
+    {
+        GardeValeur<RepondeurBoites*> sansScript(etatCadre().repondeur, nullptr);
+        QString titre, texte;
+        QuandModal([&](QWidget* w) {
+            Enfant<QCheckBox>(w, "CBsvg")->setChecked(true);
+            QuandModal([&](QWidget* b) {
+                titre = b->windowTitle();
+                texte = static_cast<QMessageBox*>(b)->text();
+                static_cast<QMessageBox*>(b)->button(QMessageBox::Ok)->click();
+            }, w);
+            Clique(Enfant<QPushButton>(w, "ButOK"));
+            Clique(Enfant<QPushButton>(w, "ButAnnul"));
+        });
+        std::array<QString, 6> p;
+        p.fill("0");
+        QString prefixe, resume;
+        EXPECT_FALSE(SaisieParamOper(8, prefixe, resume, p));
+        EXPECT_EQ(titre, "Attention !");
+        EXPECT_EQ(texte, "Vous devez donner un nom à la transformation.");
+    }
 
     // The help is a window of its own, at the topic asked for.
     const int avant = int(repondeur.textes.size());

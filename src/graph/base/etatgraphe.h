@@ -41,6 +41,9 @@ public:
     // The same box offering also the help at that topic (dialogs/aide.h); by default the
     // message alone.
     virtual void messageAvecAide(const QString& texte, int sujet) { message(texte); }
+    // A box captioned "Attention !": something the user left out and must give; by default
+    // a message.
+    virtual void alerte(const QString& texte) { message(texte); }
     // A line of the frame's warnings memo.
     virtual void avertit(const QString& texte) = 0;
     // A yes/no question; true for yes.
