@@ -36,15 +36,17 @@ Tinfodist::Tinfodist(double xa, double ya, double xb, double yb, QWidget* parent
     AppliqueCouleurFiche(this);
     AideParF1(this, QStringLiteral("souris.html#mesures"));
     auto* g = new QGridLayout(this);
-    const auto champ = [this](double v, const char* nom) {
-        auto* e = Nomme(new QLineEdit(QString::fromStdString(ReelExact(v)), this), nom);
+    donnees_ = {Coordonnee{xa, affiche(xa)}, Coordonnee{ya, affiche(ya)}, Coordonnee{xb, affiche(xb)},
+                Coordonnee{yb, affiche(yb)}};
+    const auto champ = [this](int i, const char* nom) {
+        auto* e = Nomme(new QLineEdit(donnees_[std::size_t(i)].texte, this), nom);
         connect(e, &QLineEdit::textChanged, this, &Tinfodist::Calcule);
         return e;
     };
-    EdXA = champ(xa, "EdXA");
-    EdYA = champ(ya, "EdYA");
-    EdXB = champ(xb, "EdXB");
-    EdYB = champ(yb, "EdYB");
+    EdXA = champ(0, "EdXA");
+    EdYA = champ(1, "EdYA");
+    EdXB = champ(2, "EdXB");
+    EdYB = champ(3, "EdYB");
     g->addWidget(new QLabel(QStringLiteral("Premier point : A"), this), 0, 0);
     g->addWidget(EdXA, 0, 1);
     g->addWidget(EdYA, 0, 2);
@@ -70,12 +72,22 @@ Tinfodist::Tinfodist(double xa, double ya, double xb, double yb, QWidget* parent
     Calcule();
 }
 
+bool Tinfodist::valeur(int i, double& v) const
+{
+    const QLineEdit* champs[4] = {EdXA, EdYA, EdXB, EdYB};
+    const Coordonnee& d = donnees_[std::size_t(i)];
+    if (champs[i]->text() == d.texte) {
+        v = d.valeur;
+        return true;
+    }
+    return EvalueChamp(champs[i]->text(), v);
+}
+
 void Tinfodist::Calcule()
 {
     double v[4];
-    QLineEdit* champs[4] = {EdXA, EdYA, EdXB, EdYB};
     for (int i = 0; i < 4; ++i)
-        if (!EvalueChamp(champs[i]->text(), v[i])) {
+        if (!valeur(i, v[i])) {
             for (QLabel* l : {LabDx, LabDy, LabPente, LabDist})
                 l->setText(QStringLiteral("n.c."));
             return;
@@ -90,12 +102,13 @@ void Tinfodist::Calcule()
 QStringList Tinfodist::LignesImpression() const
 {
     // A coordinate as the results show numbers; one that does not compute, as typed.
-    const auto coordonnee = [](const QLineEdit* champ) {
+    const QLineEdit* champs[4] = {EdXA, EdYA, EdXB, EdYB};
+    const auto coordonnee = [&](int i) {
         double v = 0;
-        return EvalueChamp(champ->text(), v) ? affiche(v) : champ->text().trimmed();
+        return valeur(i, v) ? affiche(v) : champs[i]->text().trimmed();
     };
-    return {QStringLiteral("Premier point : A(") + coordonnee(EdXA) + QStringLiteral(" ; ") + coordonnee(EdYA) + QLatin1Char(')'),
-            QStringLiteral("Second point  : B(") + coordonnee(EdXB) + QStringLiteral(" ; ") + coordonnee(EdYB) + QLatin1Char(')'),
+    return {QStringLiteral("Premier point : A(") + coordonnee(0) + QStringLiteral(" ; ") + coordonnee(1) + QLatin1Char(')'),
+            QStringLiteral("Second point  : B(") + coordonnee(2) + QStringLiteral(" ; ") + coordonnee(3) + QLatin1Char(')'),
             QStringLiteral("*** Coordonnées du vecteur AB ***"),
             QStringLiteral("dx = ") + LabDx->text(),
             QStringLiteral("dy = ") + LabDy->text(),

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +18,8 @@ public:
     Tinfodist(double xa, double ya, double xb, double yb, QWidget* parent = nullptr);
 
     // dx, dy, the slope and the distance from the four fields ("n.c." where a field does
-    // not give a number).
+    // not give a number). The points are shown in the number format; a field left as shown
+    // counts for the point measured, not for its rounded text.
     void Calcule();
     // What the form prints: the two points, then dx, dy, the slope and the distance under
     // their headings, as the form shows them.
@@ -28,6 +31,15 @@ public:
     QLabel *LabDx, *LabDy, *LabPente, *LabDist;
     QPushButton* ButImp;
     QPushButton* ButOK;
+
+private:
+    // A coordinate given, and the text it was shown as.
+    struct Coordonnee {
+        double valeur;
+        QString texte;
+    };
+    std::array<Coordonnee, 4> donnees_;
+    bool valeur(int i, double& v) const;
 };
 
 // The slope dy/dx as the form writes it: "+infini", "-infini" or "+indéterminé" when dx is 0.

@@ -524,6 +524,27 @@ TEST_F(SourisTest, DoubleClicSurUnAxeDistancesEtRepereNorme)
     Peint(*f);
     glisse(px(0, 0), px(3, 4));
     EXPECT_FALSE(f->action(QStringLiteral("Distance1"))->isChecked());
+    // Pixels that fall between round values: the points shown in the number format, as
+    // the results and the print show them; the results still from the points measured.
+    f->action(QStringLiteral("Distance1"))->trigger();
+    QStringList coordonnees;
+    QString distance;
+    QuandModal([&](QWidget* w) {
+        for (const char* nom : {"EdXA", "EdYA", "EdXB", "EdYB"})
+            coordonnees << Enfant<QLineEdit>(w, nom)->text();
+        distance = Enfant<QLabel>(w, "LabDist")->text();
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+    });
+    f->Repere().FixeFenetre(-6.13, 5.71, -5.9, 6.37);
+    Peint(*f);
+    glisse(px(0.5, 0.5), px(2, 3));
+    ASSERT_EQ(coordonnees.size(), 4);
+    double a[2], b[2];
+    f->Repere().PixelVersMonde(px(0.5, 0.5).x(), px(0.5, 0.5).y(), a[0], a[1]);
+    f->Repere().PixelVersMonde(px(2, 3).x(), px(2, 3).y(), b[0], b[1]);
+    const auto format = [](double v) { return QString::fromStdString(ReelVersTexte(v)).trimmed(); };
+    EXPECT_EQ(coordonnees, (QStringList{format(a[0]), format(a[1]), format(b[0]), format(b[1])}));
+    EXPECT_EQ(distance, format(std::hypot(b[0] - a[0], b[1] - a[1])));
     EXPECT_EQ(TextePente(0, 0), QStringLiteral("+indéterminé"));
 
     // The orthonormal switch: refused in a polar or projective frame.
