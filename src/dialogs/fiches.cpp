@@ -1,7 +1,10 @@
 #include "dialogs/fiches.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QColorDialog>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -34,10 +37,48 @@ TCouleur& CouleurFiche()
     return couleur;
 }
 
+namespace {
+
+// Keeps each form it watches as wide as its title needs, whenever the form is shown or
+// given another title.
+class RegleTitre : public QObject {
+public:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        const QEvent::Type type = evenement->type();
+        if (type == QEvent::Show || type == QEvent::WindowTitleChange)
+            if (auto* fiche = qobject_cast<QWidget*>(objet); fiche && fiche->isWindow() && fiche->isVisible())
+                ElargitAuTitre(fiche);
+        return false;
+    }
+};
+
+}  // namespace
+
+int LargeurTitre(const QWidget* fiche)
+{
+    // The window manager's bar draws the title in a bold face, beside an icon and three
+    // buttons: about four squares of the bar's height, with their margins.
+    QFont gras = QApplication::font();
+    gras.setBold(true);
+    const QFontMetrics mesure(gras);
+    return mesure.horizontalAdvance(fiche->windowTitle()) + 4 * (mesure.height() + 10) + 16;
+}
+
+void ElargitAuTitre(QWidget* fiche)
+{
+    const int largeur = LargeurTitre(fiche);
+    if (fiche->width() < largeur)
+        fiche->resize(largeur, fiche->height());
+}
+
 void AppliqueCouleurFiche(QWidget* fiche)
 {
     if (!fiche)
         return;
+    static RegleTitre regle;
+    fiche->removeEventFilter(&regle);
+    fiche->installEventFilter(&regle);
     const QColor couleur = VersQColor(CouleurFiche());
     QPalette palette = fiche->palette();
     if (palette.color(QPalette::Window) == couleur && fiche->autoFillBackground())

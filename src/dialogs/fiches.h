@@ -24,8 +24,15 @@ class QPrinter;
 // The colour of the frame and of every dialog ([Couleurs] CouleurFiche of the settings
 // file; the frame sets it at start).
 TCouleur& CouleurFiche();
-// Gives the form the colour CouleurFiche() as its background.
+// What every form does when it is made: the colour CouleurFiche() as its background, and,
+// whenever it is shown or given another title, a width that holds its title in the title
+// bar (ElargitAuTitre).
 void AppliqueCouleurFiche(QWidget* fiche);
+// The width a window needs for its title in the window manager's bar: the title in a bold
+// face of the program's font, with room for the icon and the buttons.
+int LargeurTitre(const QWidget* fiche);
+// Widens the window to LargeurTitre when it is narrower (the user may narrow it again).
+void ElargitAuTitre(QWidget* fiche);
 
 // The toolkit's colour box (its own, translated one); true and the colour changed on OK.
 bool ChoisitCouleurQt(QWidget* parent, QColor& couleur);

@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "dialogs/fiches.h"
+
 bool SaisitTailleFenetre(QWidget* parent, int& largeur, int& hauteur, int minimum, int maximum)
 {
     QDialog dialogue(parent);
     dialogue.setObjectName(QStringLiteral("TFormatfen"));
     dialogue.setWindowTitle(QStringLiteral("Taille de la fenêtre de tracé"));
+    AppliqueCouleurFiche(&dialogue);
     auto* formulaire = new QFormLayout(&dialogue);
     const auto champ = [&](const char* nom, int valeur) {
         auto* c = new QSpinBox(&dialogue);
