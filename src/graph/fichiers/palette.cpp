@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "graph/base/etatgraphe.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichiertexte.h"
 
 namespace {
@@ -123,7 +124,9 @@ bool LitPalette(const QString& chemin, Palette& palette, QString* erreur)
     const QFileInfo info(chemin);
     if (!info.isFile()) {
         if (erreur)
-            *erreur = QStringLiteral("Le fichier de palette « %1 » est introuvable.").arg(QDir::toNativeSeparators(chemin));
+            *erreur = info.exists() ? RefusFichier(chemin)
+                                    : QStringLiteral("Le fichier de palette « %1 » est introuvable.")
+                                          .arg(QDir::toNativeSeparators(chemin));
         return false;
     }
     const LectureTexte lu = LitFichierTexte(chemin, TailleMaxPalette, 4096);
