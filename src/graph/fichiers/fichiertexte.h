@@ -74,7 +74,8 @@ constexpr int LongueurMaxLigne = 64 * 1024 * 1024;  // far above any formula or 
 
 // The bytes cut into lines (see the top of this file).
 LectureTexte LignesDeOctets(const QByteArray& octets, int longueurMaxLigne = LongueurMaxLigne);
-// The whole file. A missing, unreadable or too large file gives ok = false and a message.
+// The whole file. A missing, unreadable or too large file, or anything but a regular file (a
+// folder, a device, a pipe: RefusFichier says which), gives ok = false and a message.
 LectureTexte LitFichierTexte(const QString& chemin, qint64 tailleMax = TailleMaxTexte,
                              int longueurMaxLigne = LongueurMaxLigne);
 
