@@ -1,13 +1,15 @@
 // Every form of the program holds its texts: its title in the title bar (with room for the
-// icon and the buttons of the window manager), its captions, buttons and group titles
-// whole. Each form is shown as the program shows it, under its own titles and under the
+// icon and the buttons of the window manager), its captions, buttons, group titles and
+// column headings whole. Each form is shown as the program shows it, under its own titles and under the
 // ones its openers give it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSet>
+#include <QTableWidget>
 #include <functional>
 
 #include "dialogs/AireSais.h"
@@ -78,7 +80,7 @@ int LargeurTitre(const QString& titre)
 }
 
 // The texts of the form that do not fit: "title" or the object name and text of a
-// caption, button or group title narrower than its text needs.
+// caption, button, group title or column heading narrower than its text needs.
 QStringList Coupes(QDialog& fiche)
 {
     fiche.show();
@@ -106,6 +108,20 @@ QStringList Coupes(QDialog& fiche)
         }
         if (besoin > 0 && w->width() < besoin)
             coupes << QStringLiteral("%1 « %2 » : %3 < %4").arg(w->objectName(), texte).arg(w->width()).arg(besoin);
+    }
+    // The headings of the grids' columns.
+    for (QTableWidget* grille : fiche.findChildren<QTableWidget*>()) {
+        QHeaderView* entete = grille->horizontalHeader();
+        if (!grille->isVisibleTo(&fiche) || !entete->isVisible())
+            continue;
+        for (int i = 0; i < grille->columnCount(); ++i) {
+            const QTableWidgetItem* item = grille->horizontalHeaderItem(i);
+            if (item && !item->text().isEmpty() && entete->sectionSize(i) < entete->sectionSizeHint(i))
+                coupes << QStringLiteral("%1 colonne « %2 » : %3 < %4")
+                              .arg(grille->objectName(), item->text())
+                              .arg(entete->sectionSize(i))
+                              .arg(entete->sectionSizeHint(i));
+        }
     }
     fiche.hide();
     return coupes;
