@@ -2,6 +2,11 @@
 // records read, the curves callable by name registered, the links resolved, then the first
 // paint of the window (offscreen). state.range(0) curves y = sin(a*x)+i, each callable by a
 // name of its own; the cost per curve should not grow with their number.
+//
+// BM_OuvreFamille: a family of state.range(0) curves y = sin(x) on [-pi, pi] with step 0.05,
+// which all cross the same cells of the window, without labels (state.range(1) = 0) or
+// with their own label drawn at each point (1); reading and first paint to its end,
+// reported apart (lecture_ms, peinture_ms) and per curve (us_par_courbe).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -83,6 +88,83 @@ void BM_OuvreDocument(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["lecture_ms"] = lecture / double(state.iterations());
 }
+// The curves of the family, each with its own identifier and name.
+QByteArray DocumentFamille(int n, bool etiquettes)
+{
+    QByteArray d;
+    d += "VIRK 4.26\r\n\\Menus\\defaut.txt\r\n[10;5;3E-9;1;1;\r\n#Courbes;12;8;400;600;f;clWhite;\r\n";
+    d += "$0;0;400;600;0;0;0;0;0;0;0;0;0;0;0;0;\r\n";
+    d += "arith;-4;4;-4;1;0;v;clGray;1;0;v;clAqua;1;0;f;v;DejaVu Sans;clBlack;8;0;0;0;0;;\r\n";
+    d += "DejaVu Sans;clBlack;8;0;0;0;0;x;0;\r\n";
+    d += "arith;-2;2;-2;1;0;v;clGray;1;0;v;clAqua;1;0;f;v;DejaVu Sans;clBlack;8;0;0;0;0;;\r\n";
+    d += "DejaVu Sans;clBlack;8;0;0;0;0;y;0;\r\nf;f;v;v;\r\n \r\n";
+    for (int i = 1; i <= n; ++i) {
+        d += "&Y;" + QByteArray::number(i) + "09/12/2026 01:44:03;0;\r\n-pi;pi;0.05;f;0;\r\n";
+        d += "v;f;clBlack;0;1;0;f;v;3;1;clBlack;0;f;";
+        if (etiquettes)
+            d += "C" + QByteArray::number(i) + "\r\n3;0;v;0;DejaVu Sans;clBlack;8;0;0;0;0;\r\n";
+        else
+            d += "\r\n";
+        d += "sin(x);;f" + QByteArray::number(i) + ";\r\n";
+        d += "2;0;0;0;0;0;0;0;0;0;\r\n\r\n";
+    }
+    d += " \r\n \r\n";
+    return d;
+}
+
+void BM_OuvreFamille(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    QTemporaryDir programme, temp, docs;
+    const QString chemin = docs.filePath(QStringLiteral("famille.vrk"));
+    {
+        QFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly))
+            state.SkipWithError("document");
+        f.write(DocumentFamille(n, state.range(1) != 0));
+    }
+    RepondeurMuet muet;
+    double lecture = 0, peinture = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reinitialiseCadre();
+        etatCadre().repondeur = &muet;
+        OptionsCadre o;
+        o.dossierProgramme = programme.path();
+        o.dossierTemp = temp.path();
+        auto cadre = std::make_unique<TMainForm>(o);
+        cadre->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer chrono;
+        chrono.start();
+        cadre->OuvreFichiers({chemin});
+        lecture += double(chrono.nsecsElapsed()) * 1e-6;
+        chrono.restart();
+        // The first paint, and the computation that a paint leaves to the events after it.
+        for (int k = 0; k < 10; ++k)
+            QApplication::processEvents();
+        peinture += double(chrono.nsecsElapsed()) * 1e-6;
+        state.PauseTiming();
+        cadre.reset();
+        reinitialiseCadre();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["lecture_ms"] = lecture / double(state.iterations());
+    state.counters["peinture_ms"] = peinture / double(state.iterations());
+    state.counters["us_par_courbe"] = (lecture + peinture) * 1e3 / double(state.iterations()) / n;
+}
+BENCHMARK(BM_OuvreFamille)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 BENCHMARK(BM_OuvreDocument)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

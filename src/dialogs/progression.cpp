@@ -19,6 +19,10 @@ void BoiteProgression::FixeTitre(const QString& titre)
 
 bool BoiteProgression::montre(int faites, int total, const QString& texte)
 {
+    // Many short computations in a row (thousands of curves) ask at each start: the box
+    // shows and listens a few tens of times a second, whatever the number of questions.
+    if (boite_ && derniereMontre_.isValid() && derniereMontre_.elapsed() < IntervalleMontre)
+        return !boite_->wasCanceled();
     if (!boite_) {
         boite_ = std::make_unique<QProgressDialog>(parent_);
         boite_->setObjectName(nomObjet_);
@@ -38,5 +42,6 @@ bool BoiteProgression::montre(int faites, int total, const QString& texte)
     boite_->setValue(faites);
     // The box is modal: only its own events and the paints of the windows come through.
     QCoreApplication::processEvents();
+    derniereMontre_.start();
     return !boite_->wasCanceled();
 }

@@ -2,6 +2,7 @@
 // box in which Échap (or its button "Interrompre") asks the computation to stop.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 
@@ -17,7 +18,8 @@ public:
     BoiteProgression& operator=(const BoiteProgression&) = delete;
 
     // Shows faites out of total with that text, lets the box's own events through, and
-    // answers false once the user asked to stop. A total of 0: work whose end is not known,
+    // answers false once the user asked to stop. Asked again within a few tens of
+    // milliseconds, it only answers. A total of 0: work whose end is not known,
     // the bar only shows it goes on.
     bool montre(int faites, int total, const QString& texte);
     // The title of the box from now on (one box may follow several computations).
@@ -27,4 +29,6 @@ private:
     QWidget* parent_;
     QString nomObjet_, titre_;
     std::unique_ptr<QProgressDialog> boite_;
+    static constexpr qint64 IntervalleMontre = 40;  // ms
+    QElapsedTimer derniereMontre_;
 };

@@ -12,6 +12,7 @@
 #include "frame/Main.h"
 #include "frame/boites.h"
 #include "frame/dialoguescadre.h"
+#include "frame/etatcadre.h"
 #include "frame/listedocuments.h"
 #include "dialogs/progression.h"
 #include "expression/garde.h"
@@ -53,9 +54,10 @@ bool LitLien(const QString& lien, int& fenetre, QString& identifiant)
 
 }  // namespace
 
-// Follows the reading of the documents of one opening: after a second, a box shows the
-// lines read of the document under way, in which Échap (or its button) stops the reading
-// there; the documents not begun yet are then not read either.
+// Follows the reading of the documents of one opening: after a second
+// (EtatCadre::DureeAvantProgressionOuverture), a box shows the lines read of the document
+// under way, in which Échap (or its button) stops the reading there; the documents not
+// begun yet are then not read either. The box stays alive while the links are resolved.
 class SuiviOuverture : public SuiviCalcul {
 public:
     explicit SuiviOuverture(QWidget* parent)
@@ -69,12 +71,19 @@ public:
 
     void document(const QString& chemin) { nom_ = QFileInfo(chemin).fileName(); }
     bool arrete() const { return arrete_; }
+    // The links between the documents read, resolved to their end whatever the user asks
+    // (a curve left without its mother would be lost): the box stays alive meanwhile.
+    void liens(int faits, int total)
+    {
+        if (chrono_.elapsed() >= etatCadre().DureeAvantProgressionOuverture)
+            boite_.montre(faits, total, QStringLiteral("Liens entre les documents : %1 sur %2").arg(faits).arg(total));
+    }
 
     bool continuer(int faites, int total) override
     {
         if (arrete_)
             return false;
-        if (chrono_.elapsed() < DureeAvantProgression)
+        if (chrono_.elapsed() < etatCadre().DureeAvantProgressionOuverture)
             return true;
         arrete_ = !boite_.montre(faites, total,
                                  QStringLiteral("%1 : lignes lues : %2 sur %3\n(Échap pour interrompre la lecture)")
@@ -85,7 +94,6 @@ public:
     }
 
 private:
-    static constexpr qint64 DureeAvantProgression = 1000;  // ms
     GardeValeur<SuiviCalcul*> garde_;
     QElapsedTimer chrono_;
     QString nom_;
@@ -270,9 +278,16 @@ void TMainForm::SignaleSansMere(const std::shared_ptr<GCCourbe>& courbe)
 void TMainForm::ResoutLiens(LiensEnAttente& liens)
 {
     const QList<TForm1*> liste = fenetres();
+    const int total = int(liens.LiensCourbes.size() + liens.LiensAires.size() + liens.LiensDerivees.size());
+    int faits = 0;
+    const auto suit = [&] {
+        if (suiviOuverture_ && ++faits % 256 == 0)
+            suiviOuverture_->liens(faits, total);
+    };
 
     // 1. Curves shown by a further window.
     for (const QString& lien : std::as_const(liens.LiensCourbes)) {
+        suit();
         int numero = 0;
         QString identifiant;
         const bool lisible = LitLien(lien, numero, identifiant);
@@ -285,13 +300,14 @@ void TMainForm::ResoutLiens(LiensEnAttente& liens)
             continue;
         }
         GCDessin& dessin = liste[i]->Dessin();
-        if (std::find(dessin.Courbes.begin(), dessin.Courbes.end(), courbe) == dessin.Courbes.end())
+        if (dessin.Entrees(courbe.get()) == 0)
             dessin.AjouteCourbe(courbe);
     }
     liens.LiensCourbes.clear();
 
     // 2. Areas shown by a further window.
     for (const QString& lien : std::as_const(liens.LiensAires)) {
+        suit();
         int numero = 0;
         QString empreinte;
         const bool lisible = LitLien(lien, numero, empreinte);
@@ -311,6 +327,7 @@ void TMainForm::ResoutLiens(LiensEnAttente& liens)
 
     // 3. Derived curves and transformed areas to their mothers.
     for (const QString& identifiant : std::as_const(liens.LiensDerivees)) {
+        suit();
         if (const PtrCourbe courbe = CourbeParIdentifiant(identifiant)) {
             const QChar genre = courbe->TypeCourbe.toUpper();
             if (!QStringLiteral("GOQU").contains(genre))

@@ -11,4 +11,5 @@ EtatCadre& etatCadre()
 void reinitialiseCadre()
 {
     reinitialiseFenetres();
+    etatCadre().DureeAvantProgressionOuverture = EtatCadre().DureeAvantProgressionOuverture;
 }

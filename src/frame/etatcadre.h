@@ -10,6 +10,9 @@ class DialoguesCadre;
 struct EtatCadre {
     RepondeurBoites* repondeur = nullptr;  // none: the real message boxes
     DialoguesCadre* dialogues = nullptr;   // none: Qt's file dialogs and the window chooser
+    // How long an opening of documents runs before its box "Ouverture des documents" shows,
+    // in milliseconds.
+    int DureeAvantProgressionOuverture = 1000;
 };
 
 EtatCadre& etatCadre();

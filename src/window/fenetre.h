@@ -185,6 +185,9 @@ struct EtatFenetres {
     // Whether the tip by the cursor (LabelInfo: the name of the curve under the mouse) is
     // shown.
     bool MontrerBulles = true;
+    // How long a paint may spend on long computations (area scans, curve traces), in
+    // milliseconds; the rest is done after the paint, with its progress box.
+    int DureeCalculEnPeinture = 300;
     // Seams: the window dialogs in place (none: Qt's own; tests put scripted ones here for a
     // while, and the reset takes them away), and the maker of new windows (the frame's
     // new-window command, kept by the reset).
@@ -394,6 +397,12 @@ public:
     const QImage& CoucheFond() const { return document_->CoucheFond(); }
     // Number of renderings made so far (tests and benchmarks).
     int nombrePeintures() const { return peintures_; }
+    // A paint spends a moment on long computations (area scans, curve traces) and leaves
+    // the rest to an event after it. True while that work waits.
+    bool CalculsEnAttente() const { return calculsEnAttente_; }
+    // Does that work now, as that event would: on return the picture is whole (or as the
+    // user's Échap left it). Nothing when no work waits.
+    void AcheveCalculs();
 
     // Client size of the window (the paint box fills it), kept within the bounds.
     void fixeTailleClient(int largeur, int hauteur);
@@ -859,6 +868,7 @@ private:
     QImage imageSauvee_;   // picture of the paint box kept while dragging
     int peintures_ = 0;
     bool enPeinture_ = false;
+    bool calculsEnAttente_ = false;
 
     // Messages raised while painting, shown once the paint has ended; each text once until
     // the definitions change.

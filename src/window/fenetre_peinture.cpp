@@ -17,15 +17,13 @@
 
 namespace {
 
-// How long a long computation (area scans, curve traces) may run inside a paint; a longer one
-// is stopped and taken up again after the paint, where it can show its progress and be
-// stopped.
-constexpr qint64 DureeCalculEnPeinture = 300;  // ms
 // How long a computation outside a paint runs before its progress box shows.
 constexpr qint64 DureeAvantProgression = 250;  // ms
 
 // Follows the area computations and the curve traces of a window. Inside a paint (no
-// parent): stops them once the paint has spent its time. Outside: shows what is done in a
+// parent): stops them once the paint has spent its time (EtatFenetres::DureeCalculEnPeinture);
+// a longer computation is taken up again after the paint, where it can show its progress
+// and be stopped. Outside: shows what is done in a
 // progress box, in which Échap (or its button) stops them, and the window the picture as it
 // is drawn.
 class SuiviCalculs : public SuiviCalcul {
@@ -52,12 +50,15 @@ public:
         return suit(QStringLiteral("Tracé des courbes"),
                     QStringLiteral("Courbe %1 : %2 points calculés").arg(nomCourbe).arg(points), 0, 0);
     }
+    // Inside a paint, once its moment is spent, nothing more is traced: the whole picture is
+    // made again after the paint.
+    bool reprendApresArret() const override { return parent_ != nullptr; }
 
 private:
     bool suit(const QString& titre, const QString& texte, int faites, int total)
     {
         if (!parent_)
-            return chrono_.elapsed() < DureeCalculEnPeinture;
+            return chrono_.elapsed() < etatFenetres().DureeCalculEnPeinture;
         if (chrono_.elapsed() < DureeAvantProgression)
             return true;
         boite_.FixeTitre(titre);
@@ -86,11 +87,19 @@ private:
 
 }  // namespace
 
+void TForm1::AcheveCalculs()
+{
+    if (calculsEnAttente_)
+        termineCalculs();
+}
+
 void TForm1::termineCalculs()
 {
-    // After a paint that stopped a long computation.
-    if (enPeinture_)
+    // After a paint that stopped a long computation. A rendering under way (its progress box
+    // lets the events through) makes the whole picture itself.
+    if (enPeinture_ || !calculsEnAttente_)
         return;
+    calculsEnAttente_ = false;
     PeintureSuspendue suspendue(enPeinture_);
     FileMessages file(*interPeinture_);
     CurseurAttente attente;
@@ -141,8 +150,10 @@ void TForm1::PaintBoxPaint(QPainter& peintre)
         interrompu = document_->Dessine(peintre, paintBox_->size());
     }
     repere_->GetUnitesParPixel(UniteX, UniteY);
-    if (interrompu)
+    if (interrompu) {
+        calculsEnAttente_ = true;
         QTimer::singleShot(0, this, &TForm1::termineCalculs);
+    }
 }
 
 void TForm1::peintBoite(QPainter& peintre, const QRect& zone)
@@ -207,6 +218,8 @@ void TForm1::DessineTampon(int garde)
         options.textes = false;
         document_->Dessine(p, taille, options);
     }
+    // This rendering is the whole picture: what a paint left waits no longer.
+    calculsEnAttente_ = false;
     repere_->GetUnitesParPixel(UniteX, UniteY);
     affichage_ = tampon_.copy();
     {

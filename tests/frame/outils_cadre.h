@@ -19,6 +19,7 @@
 #include "frame/etatcadre.h"
 #include "graph/base/etatgraphe.h"
 #include "etat_essai.h"
+#include "window/calculs_fenetres.h"
 
 // Answers the boxes in the order given; once the answers run out, OK where it is offered,
 // else No. Every text asked is kept.
@@ -53,11 +54,13 @@ inline void EcritOctetsEssai(const QString& chemin, const QByteArray& octets)
     f.write(octets);
 }
 
-// Runs the queued calls (messages shown after the start, the warnings panel).
+// Runs the queued calls (messages shown after the start, the warnings panel), and lets the
+// windows finish what their paints left.
 inline void TraiteEvenements()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+    AcheveCalculsFenetres();
 }
 
 // The file dialogs and the window chooser, scripted (as they stand: the file dialogs

@@ -66,14 +66,14 @@ TEST_F(Usage, AvertissementsDUneCourbeDefinieRestentAffichesApresChaquePeinture)
     ASSERT_EQ(un->Dessin().Nombre(), 1);
     const QString nom = un->Dessin().Courbes[0]->Nom;
     for (int i = 0; i < 3; ++i) {
-        un->PaintBox()->repaint();
+        PeintEntier(*un);
         TraiteEvenements();
         EXPECT_EQ(f.MemoAvert()->toPlainText(), ligne.arg(nom)) << i;
         EXPECT_FALSE(f.Panel1()->isHidden()) << i;
     }
     // A second failing curve adds its own line, once.
     definitY(un, QStringLiteral("ln(x)"));
-    un->PaintBox()->repaint();
+    PeintEntier(*un);
     TraiteEvenements();
     EXPECT_EQ(f.MemoAvert()->document()->blockCount(), 2);
 }
@@ -178,7 +178,7 @@ TEST_F(Usage, BarreDEtatMontreLesAides)
     courbes->close();
 
     definitY(un, QStringLiteral("x"));
-    un->PaintBox()->repaint();
+    PeintEntier(*un);
     QWidget* boite = un->PaintBox();
     const GCRepere& r = un->Repere();
     const QString nom = un->Dessin().Courbes[0]->Nom;
@@ -237,8 +237,8 @@ TEST_F(Usage, FenetreFermeeRetireLesCachesDeSesCourbes)
     ASSERT_EQ(un->Dessin().Nombre(), 2);
     const PtrCourbe propre = un->Dessin().Courbes[0], partagee = un->Dessin().Courbes[1];
     deux->Dessin().AjouteCourbe(partagee);
-    un->PaintBox()->repaint();
-    deux->PaintBox()->repaint();
+    PeintEntier(*un);
+    PeintEntier(*deux);
     for (const char* e : {".pts", ".err"}) {
         ASSERT_TRUE(QFileInfo::exists(partagee->CheminFichier(e))) << e;
     }

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QImage>
 #include <QTimer>
 #include <map>
@@ -150,7 +153,7 @@ TEST_F(Documents, FenetresLieesEnregistreesAvecLeurListeRouvertesTellesQuelles)
     const PtrCourbe derivee = AjouteDerivee(deux, carre->Identifiant);
     carre->FixeParametre(0, "3");
     derivee->Couleur = 0x0000FF;
-    deux->PaintBox()->repaint();
+    PeintEntier(*deux);
     const QImage image = deux->Affichage();
     // The pixels of the derived curve's colour.
     const auto rouges = [](const QImage& i) {
@@ -192,7 +195,7 @@ TEST_F(Documents, FenetresLieesEnregistreesAvecLeurListeRouvertesTellesQuelles)
     ASSERT_TRUE(d);
     EXPECT_EQ(g.CourbeParIdentifiant(d->Mere1), c);
     EXPECT_EQ(d->Parametre(0), "3");
-    b->PaintBox()->repaint();
+    PeintEntier(*b);
     EXPECT_EQ(rouges(b->Affichage()), rouges(image)) << "the derived curve traces the same pixels";
     ASSERT_EQ(b->Aires().Nombre(), 1);
     EXPECT_EQ(b->Aires().Aires[0], a->Aires().Aires[0]);
@@ -212,7 +215,7 @@ TEST_F(Documents, CourbeDeDeuxMeresDAutresFenetresTraceDeMemeUneFoisRouverte)
     o->NouvelIdentifiant();
     o->Libelle(*a, *b);
     trois->Dessin().AjouteCourbe(o);
-    trois->PaintBox()->repaint();
+    PeintEntier(*trois);
     const auto avant = LitFichierPoints(o->FichierPoints).points;
     ASSERT_EQ(avant.size(), 80u);   // no point at x = 0
     dialogues.enregistrement = doc("paire.vrk");
@@ -224,7 +227,7 @@ TEST_F(Documents, CourbeDeDeuxMeresDAutresFenetresTraceDeMemeUneFoisRouverte)
     g.FileOpenItemClick();
     const PtrCourbe r = g.CourbeParIdentifiant(o->Identifiant);
     ASSERT_TRUE(r);
-    fenetre(r->NumeroFenetre)->PaintBox()->repaint();
+    PeintEntier(*fenetre(r->NumeroFenetre));
     EXPECT_EQ(LitFichierPoints(r->FichierPoints).points, avant);
     EXPECT_TRUE(repondeur.textes.isEmpty()) << repondeur.textes.join('\n').toStdString();
 }
@@ -350,7 +353,7 @@ TEST_F(Documents, AiresDeJuliaMandelbrotEtTransformeesRouvertesEntieres)
     ASSERT_TRUE(lue);
     ASSERT_EQ(lue->Aires().Nombre(), 6);
     EXPECT_EQ(lue->Aires().Aires[4]->Contraintes(), a[1]->Contraintes());
-    lue->PaintBox()->repaint();
+    PeintEntier(*lue);
     EXPECT_GT(lue->Aires().Aires[3]->NbPixels(), 100);
     dialogues.enregistrement = doc("ensembles2.vrk");
     dialogues.numeros = {2};
@@ -376,7 +379,7 @@ TEST_F(Documents, ListesDAilleursMauvaisDocumentsEtExtensionsEnMajuscules)
     // The good document is read whole and drawn.
     TForm1* lue = fenetre(3);
     ASSERT_EQ(lue->Dessin().Nombre(), 1);
-    lue->PaintBox()->repaint();
+    PeintEntier(*lue);
     EXPECT_GT(QFileInfo(lue->Dessin().Courbes[0]->NomFichier()).size(), 0);
 
     // A folder or a device named as a document, by a list or in the dialog: what it is, said,
@@ -477,7 +480,7 @@ TEST_F(Documents, CourbeTapeeDansSonDialogueEnregistreeALaSortieEtRetrouvee)
     EXPECT_EQ(c->TypeCourbe, QLatin1Char('Y'));
     EXPECT_EQ(c->Libelle1, "x^2");
     EXPECT_EQ(c->Nom, nom);
-    lue->PaintBox()->repaint();
+    PeintEntier(*lue);
     EXPECT_EQ(QFileInfo(c->NomFichier()).size(), 81 * 28);  // -5 to 5 by 0.125
 }
 
@@ -740,7 +743,7 @@ TEST_F(Documents, ChaqueOperationSurUneCourbeEnregistreeEtRouverteTraceLesMemesP
         u.FixeBornes(c.code == 38 ? "0.5" : "-5", "5", c.code == 38 ? "0.5" : "0.125");
         derivees << d->Identifiant;
     }
-    un->PaintBox()->repaint();
+    PeintEntier(*un);
     std::map<QString, std::vector<PointCourbe>> avant;
     for (const QString& id : derivees)
         EXPECT_FALSE((avant[id] = LitFichierPoints(f.CourbeParIdentifiant(id)->NomFichier()).points).empty()) << id.toStdString();
@@ -753,7 +756,7 @@ TEST_F(Documents, ChaqueOperationSurUneCourbeEnregistreeEtRouverteTraceLesMemesP
     g.FileOpenItemClick();
     TForm1* lue = fenetre(2);
     ASSERT_TRUE(lue);
-    lue->PaintBox()->repaint();
+    PeintEntier(*lue);
     for (const QString& id : derivees) {
         const PtrCourbe d = g.CourbeParIdentifiant(id);
         ASSERT_TRUE(d);
@@ -766,7 +769,7 @@ TEST_F(Documents, ChaqueOperationSurUneCourbeEnregistreeEtRouverteTraceLesMemesP
     lue->Dessin().RetireCourbe(g.CourbeParIdentifiant(s->Identifiant)->Numero);
     lue->Dessin().RetireCourbe(g.CourbeParIdentifiant(t->Identifiant)->Numero);
     for (int k = 0; k < 3; ++k) {
-        lue->PaintBox()->repaint();
+        PeintEntier(*lue);
         TraiteEvenements();
     }
     EXPECT_EQ(repondeur.textes, QStringList{"Tracé impossible, mère introuvable !"});
@@ -778,7 +781,7 @@ void ToucheP(TForm1& f)
 {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
     QApplication::sendEvent(&f, &e);
-    f.PaintBox()->repaint();
+    PeintEntier(f);
 }
 
 }  // namespace
@@ -819,7 +822,7 @@ TEST_F(Documents, PointSurCourbeRouvertGardeSesCoordonnees)
     TForm1* lue = fenetre(2);
     ASSERT_TRUE(lue);
     ASSERT_EQ(lue->Dessin().Nombre(), 3);
-    lue->PaintBox()->repaint();
+    PeintEntier(*lue);
     EXPECT_EQ(legende(), avant);
     // The tangent stands at the point again: the one through (1, 1).
     const auto surTangente = [&](double x0) {
@@ -948,7 +951,7 @@ TEST_F(Documents, DocumentHostileNeLitNiNEcritHorsDeSesDossiers)
     f.FileOpenItemClick();
     TForm1* lue = fenetre(2);
     ASSERT_TRUE(lue);
-    lue->PaintBox()->repaint();
+    PeintEntier(*lue);
     TraiteEvenements();
     EXPECT_EQ(boites, QStringList());
     EXPECT_EQ(repondeur.compte("Adresse incorrecte pour le fichier de commentaires."), 3);
@@ -1024,4 +1027,46 @@ TEST_F(Documents, DocumentHostileNeLitNiNEcritHorsDeSesDossiers)
     EXPECT_NE(OctetsDe(absolu), points);
     EXPECT_TRUE(OctetsDe(absolu).endsWith("2;4\r\n"));
     EXPECT_EQ(boites, QStringList{SansNom()});
+}
+
+// A long opening shows the box "Ouverture des documents" with the lines read of the
+// document under way; Échap in the box, or its button "Interrompre", stops the reading
+// between two records: the curves read so far stay whole, the reader says where it
+// stopped, and the document chosen after it is not read.
+TEST_F(Documents, LaBoiteDOuvertureSArreteParEchapOuParSonBouton)
+{
+    QByteArray texte = "VIRK 4.26\r\n";
+    const int nombre = 30000;
+    for (int i = 1; i <= nombre; ++i)
+        texte += "&Y;" + QByteArray::number(i) + " 01/01/2026 10:00:00;0;\r\n-5;5;0.5;f;0;\r\nv;f;clRed;0;1;0;f;\r\nx+" +
+                 QByteArray::number(i) + ";;f" + QByteArray::number(i) + ";\r\n;;;;;;;;;;\r\n";
+    EcritOctetsEssai(doc("long.vrk"), texte);
+    EcritOctetsEssai(doc("apres.vrk"), "VIRK 4.26\r\n&Y;1 01/01/2026 10:00:00;0;\r\n-5;5;0.1;f;0;\r\nv;f;clRed;0;1;0;f;\r\nx;;g;\r\n;;;;;;;;;;\r\n");
+    for (const bool bouton : {false, true}) {
+        SCOPED_TRACE(bouton ? "Interrompre" : "Échap");
+        TMainForm& g = redemarre();
+        GardeValeur<int> aussitot(etatCadre().DureeAvantProgressionOuverture, 0);
+        QString titre, ligne;
+        QuandModal([&](QWidget* w) {
+            titre = w->windowTitle();
+            if (auto* p = qobject_cast<QProgressDialog*>(w))
+                ligne = p->labelText();
+            if (bouton)
+                Clique(w->findChild<QPushButton*>());
+            else
+                QTest::keyClick(w, Qt::Key_Escape);
+        });
+        dialogues.ouverture = {doc("long.vrk"), doc("apres.vrk")};
+        g.FileOpenItemClick();
+        EXPECT_EQ(titre, QStringLiteral("Ouverture des documents"));
+        EXPECT_TRUE(ligne.startsWith(QStringLiteral("long.vrk : lignes lues : "))) << ligne.toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        TForm1* lue = fenetre(2);
+        ASSERT_TRUE(lue);
+        EXPECT_LT(lue->Dessin().Nombre(), nombre);
+        for (const PtrCourbe& c : lue->Dessin().Courbes)
+            EXPECT_EQ(c->Libelle1, QStringLiteral("x+") + c->Nom.mid(1));
+        EXPECT_TRUE(contientTexte(QStringLiteral("lecture interrompue à la demande de l'utilisateur."))) << repondeur.textes.join('|').toStdString();
+        EXPECT_EQ(fenetre(3), nullptr);
+    }
 }

@@ -15,6 +15,7 @@
 #include "graph/base/etatgraphe.h"
 #include "window/designation.h"
 #include "window/fenetre.h"
+#include "window/calculs_fenetres.h"
 #include "etat_essai.h"
 #include "interlocuteur_essai.h"
 
@@ -74,20 +75,22 @@ protected:
         EtatFenetres& e = etatFenetres();
         e.MontrerAideZoom = e.MontrerAidePoint = e.MontrerAideLigne = e.MontrerAideMainLevee = false;
     }
-    // Shows the window if need be and paints it now.
+    // Shows the window if need be and paints it now, with the work its paint left.
     static void Peint(TForm1& f)
     {
         if (!f.isVisible()) {
             f.show();
             QApplication::processEvents();
         }
-        f.PaintBox()->repaint();
+        PeintEntier(f);
     }
-    // Lets the queued calls (messages after a paint, menu states) run.
+    // Lets the queued calls (messages after a paint, menu states) run, and the windows finish
+    // what their paints left.
     static void traiteEvenements()
     {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
+        AcheveCalculsFenetres();
     }
 
     EtatNeuf<reinitialiseFenetres> etat_;

@@ -109,7 +109,7 @@ TEST_F(DefinitionCourbesTest, UneCourbeYTapeeEstDansLaFenetreTraceeEtSauvee)
     // The window's paint traces it: 81 points from -5 to 5 by 0.125.
     f.show();
     QApplication::processEvents();
-    f.PaintBox()->repaint();
+    PeintEntier(f);
     EXPECT_EQ(QFileInfo(c->NomFichier()).size(), 81 * 28);
 
     QStringList lignes;
@@ -152,7 +152,7 @@ TEST_F(DefinitionCourbesTest, CourbesImplicitesDroitesEtConiquesDuMenu)
     definit("Coniques1", {{"EdCoefA", QStringLiteral("1")}, {"EdCoefC", QStringLiteral("1")},
                           {"EdCoefF", QStringLiteral("-4")}});
     ASSERT_EQ(f.Dessin().Nombre(), 3);
-    f.PaintBox()->repaint();
+    PeintEntier(f);
     for (const PtrCourbe& c : f.Dessin().Courbes) {
         EXPECT_EQ(c->TypeCourbe, QLatin1Char('I'));
         EXPECT_GT(QFileInfo(c->NomFichier()).size(), 10 * 28) << c->Libelle1.toStdString();
@@ -209,7 +209,7 @@ TEST_F(DefinitionCourbesTest, UnEnsembleDeJuliaDuMenuEstPeintSousLesCourbes)
     ASSERT_EQ(f.Aires().Nombre(), 1);
     EXPECT_EQ(f.Aires().Aires[0]->Genre(), QLatin1Char('J'));
     EXPECT_EQ(f.ModeFond(), 2);
-    f.PaintBox()->repaint();
+    PeintEntier(f);
     // The window's area layer shows every pixel of the set in its palette colour.
     const QImage& set = f.Aires().Aires[0]->Bitmap();
     const QImage& couche = f.CoucheFond();

@@ -56,7 +56,7 @@ void Montre(TForm1& f)
 {
     f.show();
     QApplication::processEvents();
-    f.PaintBox()->repaint();
+    PeintEntier(f);
 }
 
 }  // namespace
@@ -120,18 +120,18 @@ TEST_F(FenetreTest, FonctionAuxiliaireFautiveSignaleeUneFoisApresLaPeinture)
     EXPECT_TRUE(inter.messages.isEmpty());
     // Nothing is shown while painting: the message waits for the paint to end.
     for (int i = 0; i < 20; ++i) {
-        f.PaintBox()->repaint();
+        PeintEntier(f);
         traiteEvenements();
     }
     EXPECT_EQ(inter.messages.count(QStringLiteral("La fonction auxiliaire f3 n'a pas pu être compilée!")), 1)
         << inter.messages.join(" | ").toStdString();
     // Mended, then broken again: shown again once.
     f.FonctionsAux()[3] = QStringLiteral("x^2");
-    f.PaintBox()->repaint();
+    PeintEntier(f);
     traiteEvenements();
     f.FonctionsAux()[3] = QStringLiteral("x^");
     for (int i = 0; i < 5; ++i) {
-        f.PaintBox()->repaint();
+        PeintEntier(f);
         traiteEvenements();
     }
     EXPECT_EQ(inter.messages.count(QStringLiteral("La fonction auxiliaire f3 n'a pas pu être compilée!")), 2);
@@ -354,12 +354,12 @@ TEST_F(FenetreTest, AiresSousLesCourbesEtRecalculApresRedimensionnement)
     const int jaunes = PixelsDeCouleur(f.Affichage(), Qt::yellow);
     EXPECT_GT(jaunes, 1000);
     // A paint without resize composes the layer again without computing.
-    f.PaintBox()->repaint();
+    PeintEntier(f);
     EXPECT_EQ(PixelsDeCouleur(f.Affichage(), Qt::yellow), jaunes);
     // A resize asks for the areas once at the next paint.
     f.resize(200, 200);
     EXPECT_TRUE(f.AiresARecalculer);
-    f.PaintBox()->repaint();
+    PeintEntier(f);
     EXPECT_FALSE(f.AiresARecalculer);
     EXPECT_GT(PixelsDeCouleur(f.Affichage(), Qt::yellow), 300);
     EXPECT_LT(PixelsDeCouleur(f.Affichage(), Qt::yellow), jaunes);

@@ -3,6 +3,8 @@
 // name), the clones by kind letter, and what closing a window does to the names of its
 // curves.
 #include <QAction>
+#include <QFileInfo>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -16,6 +18,8 @@
 #include "graph/derivees/GCOperUnaire.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDessin.h"
+#include "graph/courbes/pointscourbe.h"
+#include "graph/document/GCDocument.h"
 #include "graph/repere/GCRepere.h"
 #include "outils_fenetre.h"
 #include "graph/courbes/genres.h"
@@ -122,7 +126,7 @@ TEST_F(FenetreCourbesTest, RefusDUneCourbeSignaleUneFoisApresLaPeinture)
     Peint(f);
     EXPECT_TRUE(inter.messages.isEmpty()) << "nothing shown inside the paint";
     for (int i = 0; i < 20; ++i) {
-        f.PaintBox()->repaint();
+        PeintEntier(f);
         traiteEvenements();
     }
     EXPECT_EQ(inter.messages.size(), 1) << inter.messages.join(" | ").toStdString();
@@ -169,7 +173,7 @@ TEST_F(FenetreCourbesTest, MereSupprimeeDiteUneFoisParCourbePuisDansLesAvertisse
         traiteEvenements();
     };
     for (int k = 0; k < 3; ++k) {
-        f.PaintBox()->repaint();
+        PeintEntier(f);
         traiteEvenements();
         touche(QStringLiteral("a"));
         touche(QStringLiteral("A"));
@@ -181,7 +185,7 @@ TEST_F(FenetreCourbesTest, MereSupprimeeDiteUneFoisParCourbePuisDansLesAvertisse
     EXPECT_EQ(inter.messages, QStringList{MereIntrouvable()});
     // The panel says it at each trace, for each curve.
     inter.avertissements.clear();
-    f.PaintBox()->repaint();
+    PeintEntier(f);
     traiteEvenements();
     for (const PtrCourbe& c : derivees)
         EXPECT_TRUE(inter.avertissements.contains(QStringLiteral("-> Courbe ") + c->Nom + QStringLiteral(" : ") + MereIntrouvable()))
@@ -193,7 +197,7 @@ TEST_F(FenetreCourbesTest, MereSupprimeeDiteUneFoisParCourbePuisDansLesAvertisse
     for (int k = 0; k < 2; ++k) {
         f.oublieMessages();
         touche(QStringLiteral("a"));
-        f.PaintBox()->repaint();
+        PeintEntier(f);
         traiteEvenements();
     }
     EXPECT_EQ(inter.messages, QStringList(2, MereIntrouvable()));
@@ -436,4 +440,38 @@ TEST_F(FenetreCourbesTest, ClicDroitOuvreLeMenuDeLaCourbeOuDeLaFenetre)
     EXPECT_EQ(CodeObjetSouris(), 0);
     EXPECT_TRUE(f.Optionfenetre()->isVisible());
     f.Optionfenetre()->hide();
+}
+
+// A paint spends a moment on the curves and leaves the rest to the event after it: once
+// that moment is spent (none here) no other curve is traced, however many there are. The
+// window then finishes the picture (its own label at each point included): it is the one
+// the document draws alone, every curve whole.
+TEST_F(FenetreCourbesTest, UnePeintureArreteeNeTraceRienDePlusEtSAcheveApres)
+{
+    etatFenetres().DureeCalculEnPeinture = 0;
+    reglagesFenetres().LargeurFenetre = 400;
+    reglagesFenetres().HauteurFenetre = 300;
+    TForm1 f(1);
+    f.show();
+    QApplication::processEvents();
+    auto a = CourbeY(f, QStringLiteral("sin(x)"));
+    a->FixeBornes(QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("0.001"));
+    a->Etiquette->SetTexte(QStringLiteral("M_{1}"));
+    auto b = CourbeY(f, QStringLiteral("cos(x)"), 0x00C000);
+    b->FixeBornes(QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("0.001"));
+    f.PaintBox()->repaint();
+    EXPECT_TRUE(f.CalculsEnAttente());
+    EXPECT_LT(LitFichierPoints(a->NomFichier()).points.size(), 10001u);
+    EXPECT_FALSE(QFileInfo::exists(b->NomFichier()));
+    f.AcheveCalculs();
+    EXPECT_FALSE(f.CalculsEnAttente());
+    for (const auto& c : {a, b})
+        EXPECT_EQ(LitFichierPoints(c->NomFichier()).points.size(), 10001u);
+    const QImage ecran = f.Affichage();
+    QImage seul(ecran.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&seul);
+        f.Document().Dessine(p, seul.size());
+    }
+    EXPECT_EQ(seul, ecran);
 }

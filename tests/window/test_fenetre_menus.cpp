@@ -155,7 +155,7 @@ TEST_F(FenetreTest, CommandeNonDisponibleLeDitEtNeFaitRienDautre)
     TForm1 f(1);
     f.show();
     QApplication::processEvents();
-    f.PaintBox()->repaint();
+    PeintEntier(f);
     traiteEvenements();
     inter.messages.clear();
     const int compteur = etatGraphe().CompteurCourbes;

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,6 +76,14 @@ public:
 class SuiviCalcul {
 public:
     virtual ~SuiviCalcul() = default;
+    // Work that the traces followed may still do, in units: a point, a failed point, a
+    // label drawn at a point, a step of a long computation between points (a term of a
+    // series counts one). Once it is spent, the trace in progress stops as when the follower
+    // says so: where it stops then depends on the work alone, never on the machine's speed.
+    long long TravailRestant = std::numeric_limits<long long>::max();
+    // After a trace was stopped, the curves left are traced within a budget of work (true),
+    // or not at all (false: the whole picture is made again later).
+    virtual bool reprendApresArret() const { return true; }
     // An area scan, with the rows done so far.
     virtual bool continuer(int faites, int total) = 0;
     // The trace of a curve, with the points computed so far (how many there will be is not
@@ -162,6 +171,13 @@ Interlocuteur& interlocuteur();
 
 // The working folder of this run, created on first use.
 QString dossierTravail();
+// Removes, in a thread of its own, the working folders that runs killed or crashed left in
+// the temporary folder (their lock is free); a live run's folder is never touched. The
+// program starts it once its window shows, and never waits for it; the reset and the end of
+// the program stop it between two files (what is left goes at a later start).
+void LanceNettoyageDossiers();
+// Waits until that removal has ended.
+void AttendNettoyageDossiers();
 // The temporary folder chosen in the options: made with its parents when missing, and a new
 // working folder made in it for the rest of the run (the previous one stays until the end
 // of the run, the files of the chosen folder are never touched). False with the French

@@ -318,10 +318,10 @@ public:
     // True when the own label is drawn: it has a text and the option "Etiquettes des
     // libellés" is on.
     bool EtiquetteDessinee() const;
-    // Draws the own label at the point (t, x, y) and appends its legend line; nothing when
-    // the label is not drawn.
-    void TraceEtiquette(QPainter& peintre, GCRepere& repere, QStringList& legendes, double t, double x,
-                        double y);
+    // Draws the own label at the point (t, x, y) and appends its legend line to the trace's;
+    // nothing when the label is not drawn. A label whose text does not depend on the point
+    // is laid out once per trace.
+    void TraceEtiquette(TraceurCourbe& traceur, QPainter& peintre, GCRepere& repere, double t, double x, double y);
     // Draws and records one computed point, then the own label at it when it was drawn.
     void PointEtiquete(TraceurCourbe& traceur, QPainter& peintre, GCRepere& repere, double t, double x, double y);
 
@@ -366,6 +366,9 @@ public:
     // True when the points come from this class's own formulas alone (kinds Y, O, U, X, T,
     // P, formulas without calls or random draws): they are then computed by blocks.
     bool EvalueParLots() const;
+    // The work of one point of Evalue, in the units of the follower of long computations
+    // (SuiviCalcul::TravailRestant): 1, or what a point of the kind costs more.
+    virtual long long TravailParPoint() const { return 1; }
 
     void Bornes(QString& xinf, QString& xsup, QString& pas) const { xinf = Xinf; xsup = Xsup; pas = Pas; }
     void FixeBornes(const QString& xinf, const QString& xsup, const QString& pas);
@@ -399,8 +402,10 @@ protected:
     bool LitPas(double& pas, bool negatifAdmis);
     // The values of Xinf and Xsup; false, after the refusal, when one does not evaluate.
     bool LitIntervalle(double& xinf, double& xsup);
-    // The warning of a trace stopped by the most points one trace computes.
-    void AvertitArret();
+public:
+    // The warning of a trace stopped by the most points one trace computes: the curve's own
+    // step, or the one it was sampled with.
+    void AvertitArret(const QString& pas = {});
 };
 
 // The sampling of a parameter along a logarithmic axis: once t reaches 10 times the current

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QPainter>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <optional>
 #include <unordered_set>
@@ -53,17 +52,17 @@ GCDessin::~GCDessin()
 
 namespace {
 
-// After a trace was stopped, the curves left are traced with this follower in place: each
-// for a moment at most, so that the ordinary ones are drawn whole and the long ones stop as
-// the first one did.
+// The work that the curves left after a stopped trace may do, all together (see
+// SuiviCalcul::TravailRestant): the ordinary curves are drawn whole, long ones stop in
+// their turn, and what is drawn does not depend on the machine's speed.
+constexpr long long TravailApresArret = 500000;
+
+// The follower of the curves left after a stopped trace: only their budget of work.
 class SuiviApresArret : public SuiviCalcul {
 public:
-    bool continuer(int, int) override { return enCours(); }
-    bool continuerTrace(const QString&, long long) override { return enCours(); }
-
-private:
-    bool enCours() const { return std::chrono::steady_clock::now() - debut_ < std::chrono::milliseconds(50); }
-    std::chrono::steady_clock::time_point debut_ = std::chrono::steady_clock::now();
+    SuiviApresArret() { TravailRestant = TravailApresArret; }
+    bool continuer(int, int) override { return TravailRestant > 0; }
+    bool continuerTrace(const QString&, long long) override { return TravailRestant > 0; }
 };
 
 }  // namespace
@@ -79,8 +78,13 @@ bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere)
     std::unordered_set<const GCCourbe*> tracees;
     std::unordered_set<const GCCourbe*> enCours;
     bool interrompu = false;
+    // Once a trace was stopped: the follower of the curves left, or none when they are left
+    // undrawn (the picture is made again whole later).
+    std::optional<SuiviApresArret> apresArret;
+    std::optional<GardeValeur<SuiviCalcul*>> garde;
+    bool fini = false;
     auto trace = [&](auto&& soi, const PtrCourbe& c) -> void {
-        if (!c || tracees.count(c.get()) || enCours.count(c.get()))
+        if (fini || !c || tracees.count(c.get()) || enCours.count(c.get()))
             return;
         enCours.insert(c.get());
         for (const QString* mere : {&c->Mere1, &c->Mere2}) {
@@ -90,13 +94,9 @@ bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere)
                 soi(soi, m);
         }
         enCours.erase(c.get());
+        if (fini)
+            return;
         tracees.insert(c.get());
-        std::optional<SuiviApresArret> apresArret;
-        std::optional<GardeValeur<SuiviCalcul*>> garde;
-        if (interrompu) {
-            apresArret.emplace();
-            garde.emplace(etatGraphe().suivi, &*apresArret);
-        }
         try {
             if (auto* plaque = dynamic_cast<GCA*>(c.get()))
                 plaque->TracePlaque(peintre, repere, CouleurFond);
@@ -104,13 +104,28 @@ bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere)
                 c->Trace(peintre, repere);
         } catch (const TraceInterrompue&) {
             ErreurCalcul() = 0;
-            interrompu = true;
+            if (!interrompu) {
+                interrompu = true;
+                const SuiviCalcul* suivi = etatGraphe().suivi;
+                if (suivi && suivi->reprendApresArret()) {
+                    apresArret.emplace();
+                    garde.emplace(etatGraphe().suivi, &*apresArret);
+                } else {
+                    fini = true;
+                }
+            }
         }
+        // The budget of the curves left is spent: the others are not traced.
+        if (apresArret && apresArret->TravailRestant <= 0)
+            fini = true;
     };
     // A copy of the list: a trace never changes it, but the holders stay alive meanwhile.
     const std::vector<PtrCourbe> liste = courbes_;
-    for (const PtrCourbe& c : liste)
+    for (const PtrCourbe& c : liste) {
         trace(trace, c);
+        if (fini)
+            break;
+    }
     return interrompu;
 }
 

@@ -48,8 +48,10 @@ public:
     // the curves is drawn when the frame is not valid. Plates are copied onto what is drawn
     // before them by their raster operations, on CouleurFond.
     // True when the follower of long computations stopped a trace: that curve keeps what it
-    // traced (drawn and in its point cache), and the curves after it are traced for a moment
-    // each at most (ordinary curves are drawn whole, long ones stop as that one did).
+    // traced (drawn and in its point cache), and the curves after it share a budget of work
+    // (ordinary curves are drawn whole, a long one stops as that one did, and once it is
+    // spent the others are not traced), or are not traced at all when the follower says so
+    // (SuiviCalcul::reprendApresArret).
     bool Dessine(QPainter& peintre, GCRepere& repere);
 
     void AjouteCourbe(PtrCourbe courbe);

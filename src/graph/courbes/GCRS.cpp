@@ -102,6 +102,13 @@ void GCRS::Trace(QPainter& peintre, GCRepere& repere)
     TraceEchantillons(peintre, repere);
 }
 
+long long GCRS::TravailParPoint() const
+{
+    if (TypeCourbe != QLatin1Char('S'))
+        return 1;
+    return std::max(1LL, nombreTermes(Borne1, Borne2));
+}
+
 void GCRS::Evalue(double t, double& x, double& y) const
 {
     x = t;

@@ -14,6 +14,8 @@ public:
     // back into [Borne1, Borne2) by whole periods; S: the sum of the formula at t for N from
     // Borne1 to Borne2 rounded. H has no value of its own.
     void Evalue(double t, double& x, double& y) const override;
+    // S: a point costs its terms.
+    long long TravailParPoint() const override;
     using GCY::FixeBornes;
     // The two bound texts (H: Xo and Yo), evaluated at once.
     void FixeBornes(const QString& borne1, const QString& borne2);

@@ -127,7 +127,7 @@ bool GCRelNum::EtiquetteDessinee() const
     return etatGraphe().EtiquettesLibelles && Etiquette && !Etiquette->GetTexte().isEmpty();
 }
 
-void GCRelNum::TraceEtiquette(QPainter& peintre, GCRepere& repere, QStringList& legendes, double t, double x,
+void GCRelNum::TraceEtiquette(TraceurCourbe& traceur, QPainter& peintre, GCRepere& repere, double t, double x,
                               double y)
 {
     if (!EtiquetteDessinee())
@@ -136,29 +136,46 @@ void GCRelNum::TraceEtiquette(QPainter& peintre, GCRepere& repere, QStringList& 
     vc.t = t;
     vc.x = x;
     vc.y = y;
+    TraceurCourbe::EtiquetteTrace& trace = traceur.Etiquette();
+    if (!trace.faite) {
+        trace.faite = true;
+        if (!Etiquette->DependDuPoint()) {
+            trace.texte = Etiquette->TexteAffiche();
+            trace.preparee = Etiquette->Prepare(trace.texte, peintre);
+        }
+    }
+    const EtiquetteTeX* preparee = trace.preparee.get();
     int px, py;
     repere.MondeVersPixel(px, py, x, y);
     // Gaps in pixels of the screen, at the scale of the device as the label's font is.
     const int gx = PixelsEchelle(Etiquette->EcartX), gy = PixelsEchelle(Etiquette->EcartY);
     int dx, ax;
-    const QString affiche = Etiquette->TexteAffiche();
+    const QString affiche = preparee ? trace.texte : Etiquette->TexteAffiche();
     if (Etiquette->ADroite) {
         dx = px + gx;
         ax = px + gx - PixelsEchelle(3);
     } else {
-        const QFont police = Etiquette->GetFonte().qfont(etatGraphe().FacteurEchelle);
-        const int W = MesureTeX(affiche, police, peintre.device()).largeur;
+        int W;
+        if (preparee) {
+            W = preparee->largeur();
+        } else {
+            const QFont police = Etiquette->GetFonte().qfont(etatGraphe().FacteurEchelle);
+            W = MesureTeX(affiche, police, peintre.device()).largeur;
+        }
         dx = px - gx - W;
         ax = px - gx - W + PixelsEchelle(7);
     }
-    Etiquette->Dessine(dx, py + gy - PixelsEchelle(10), peintre);
+    if (preparee)
+        Etiquette->Dessine(dx, py + gy - PixelsEchelle(10), peintre, *preparee);
+    else
+        Etiquette->Dessine(dx, py + gy - PixelsEchelle(10), peintre);
 
     double mx, my;
     repere.PixelVersMonde(ax, py + gy - PixelsEchelle(7), mx, my);
     const double d = repere.DistanceOeil;
     const double ex = mx - repere.AxeX.Min, ey = my - repere.AxeY.Min;
-    legendes << coordonneePSTricks(ex, repere.AxeX.TypeEchelle, true, ey, d) + QLatin1Char(';') +
-                    coordonneePSTricks(ey, repere.AxeY.TypeEchelle, false, ey, d) + QLatin1Char(';') + affiche;
+    traceur.Legendes() << coordonneePSTricks(ex, repere.AxeX.TypeEchelle, true, ey, d) + QLatin1Char(';') +
+                              coordonneePSTricks(ey, repere.AxeY.TypeEchelle, false, ey, d) + QLatin1Char(';') + affiche;
 }
 
 QString GCRelNum::SignatureDefinition() const
@@ -321,10 +338,10 @@ bool GCY::LitIntervalle(double& xinf, double& xsup)
     return false;
 }
 
-void GCY::AvertitArret()
+void GCY::AvertitArret(const QString& pas)
 {
-    interlocuteur().avertit(QStringLiteral("-> Courbe ") + Nom + QStringLiteral(" : pas de calcul trop petit (Pas=") + Pas +
-                            QStringLiteral("), le tracé a été arrêté avant Xsup."));
+    interlocuteur().avertit(QStringLiteral("-> Courbe ") + Nom + QStringLiteral(" : pas de calcul trop petit (Pas=") +
+                            (pas.isEmpty() ? Pas : pas) + QStringLiteral("), le tracé a été arrêté avant Xsup."));
 }
 
 void GCRelNum::PointEtiquete(TraceurCourbe& traceur, QPainter& peintre, GCRepere& repere, double t, double x,
@@ -332,8 +349,10 @@ void GCRelNum::PointEtiquete(TraceurCourbe& traceur, QPainter& peintre, GCRepere
 {
     const int avant = traceur.NombrePoints();
     traceur.Point(t, x, y);
-    if (traceur.NombrePoints() > avant && EtiquetteDessinee())
-        TraceEtiquette(peintre, repere, traceur.Legendes(), t, x, y);
+    if (traceur.NombrePoints() > avant && EtiquetteDessinee()) {
+        TraceEtiquette(traceur, peintre, repere, t, x, y);
+        traceur.Suit();
+    }
 }
 
 namespace {
@@ -440,6 +459,7 @@ void GCY::TraceEchantillons(QPainter& peintre, GCRepere& repere)
     }
 
     TraceurCourbe traceur(*this, peintre, repere);
+    traceur.FixeTravailParPoint(TravailParPoint());
     const bool etiquette = EtiquetteDessinee();
     if (etiquette)
         traceur.DesactiveLots();

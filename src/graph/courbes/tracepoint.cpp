@@ -366,8 +366,12 @@ void TraceurCourbe::demandeSuivi()
     // The follower may have let the toolkit paint.
     LibereRegistresVectoriels();
     prochainSuivi_ = std::chrono::steady_clock::now() + IntervalleSuivi;
-    if (continuer)
-        return;
+    if (!continuer)
+        arrete();
+}
+
+void TraceurCourbe::arrete()
+{
     suivi_ = nullptr;
     Termine();
     throw TraceInterrompue{};
@@ -549,7 +553,7 @@ void TraceurCourbe::Point(double t, double x, double y)
         ajouteEnregistrement(PointCourbe{t, x, y, dessine});
     ++nbPoints_;
     ++calcules_;
-    Suit();
+    Suit(travailParPoint_);
 }
 
 void TraceurCourbe::Echec(double t, const QString& message)

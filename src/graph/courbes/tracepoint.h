@@ -13,6 +13,7 @@
 #include <QPolygon>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "graph/repere/GCRepere.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/pointscourbe.h"
+#include "graph/textes/TeXGestion.h"
 
 class QPainter;
 class GCRepere;
@@ -99,11 +101,19 @@ public:
     // Asks the follower, now and then, whether to go on; throws TraceInterrompue when told
     // to stop. Every point and every failure asks; a loop that computes long between its
     // points (an integration, terms before the first visible one) calls it too.
-    void Suit()
+    // Each call counts as that many units of the follower's work (SuiviCalcul::TravailRestant).
+    void Suit(long long unites = 1)
     {
-        if (suivi_ && ++depuisSuivi_ >= pasSuivi_)
+        if (!suivi_)
+            return;
+        if ((suivi_->TravailRestant -= unites) < 0)
+            arrete();
+        if (++depuisSuivi_ >= pasSuivi_)
             demandeSuivi();
     }
+    // Every point of this trace counts as that many units (a point of a series costs its
+    // terms).
+    void FixeTravailParPoint(long long unites) { travailParPoint_ = std::max(1LL, unites); }
     // A point that could not be computed: its error line ("variable=" + t + " ; " +
     // message), and the next point starts a new piece without a marker.
     void Echec(double t, const QString& message);
@@ -111,6 +121,14 @@ public:
     void LigneErreur(const QString& ligne);
     void AjouteLegende(const QString& ligne) { legendes_.append(ligne); }
     QStringList& Legendes() { return legendes_; }
+    // The curve's own label as this trace draws it at each point: its text and its layout,
+    // made at the first point when the text does not depend on the point (else none).
+    struct EtiquetteTrace {
+        bool faite = false;
+        QString texte;
+        std::unique_ptr<EtiquetteTeX> preparee;
+    };
+    EtiquetteTrace& Etiquette() { return etiquette_; }
 
     // The last pixel, and its initialisation (the first drawn point's pixel otherwise).
     void FixeDernierPixel(int px, int py);
@@ -134,6 +152,8 @@ private:
     void vide();
     void ajouteEnregistrement(const PointCourbe& point);
     void demandeSuivi();
+    // Ends the trace as Termine does and throws TraceInterrompue.
+    [[noreturn]] void arrete();
     // The full block of records to the file; the block is empty after.
     void videBloc();
     // Writes the point cache (the rest of the block, then the file cut to size); false when
@@ -165,6 +185,7 @@ private:
     int pasSuivi_ = 16;
     std::chrono::steady_clock::time_point dernierSuivi_, prochainSuivi_;
     long long calcules_ = 0;   // points and failures so far
+    long long travailParPoint_ = 1;
 
     // Attributes fixed for the whole trace.
     QPen stylo_courbe_;
@@ -200,4 +221,5 @@ private:
     PointCourbe premiers_[2], derniers_[2];   // derniers_[1] is the last record
     QStringList erreursLignes_;
     QStringList legendes_;
+    EtiquetteTrace etiquette_;
 };

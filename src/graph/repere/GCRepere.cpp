@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <tuple>
+#include <unordered_set>
 
 #include "expression/etat.h"
 #include "expression/fonction.h"
@@ -647,9 +648,17 @@ void GCRepere::AjouteCellule(int numero, int px, int py)
     int c, r;
     if (!CelluleDePixel(px, py, c, r))
         return;
-    std::vector<int>& cellule = Cellules[c * NbCellules + r];
-    if (std::find(cellule.begin(), cellule.end(), numero) == cellule.end())
-        cellule.push_back(numero);
+    // A curve enters its pixels one after the other: the number is nearly always the last
+    // one of the cell already, or new there. Only a curve that comes back to a cell after
+    // another number was entered in it (a mother traced in the middle of its child) enters
+    // it twice; the reading removes that. So the cost does not grow with the numbers the
+    // cell holds.
+    const int k = c * NbCellules + r;
+    std::vector<int>& cellule = Cellules[k];
+    if (!cellule.empty() && cellule.back() == numero)
+        return;
+    doublonsPossibles_[k] = doublonsPossibles_[k] || !cellule.empty();
+    cellule.push_back(numero);
 }
 
 const std::vector<int>* GCRepere::ListeCellule(int px, int py) const
@@ -657,7 +666,16 @@ const std::vector<int>* GCRepere::ListeCellule(int px, int py) const
     int c, r;
     if (!CelluleDePixel(px, py, c, r))
         return nullptr;
-    const std::vector<int>& cellule = Cellules[c * NbCellules + r];
+    const int k = c * NbCellules + r;
+    std::vector<int>& cellule = Cellules[k];
+    if (doublonsPossibles_[k]) {
+        // Each number once, where it was first entered.
+        doublonsPossibles_[k] = false;
+        std::unordered_set<int> vus;
+        vus.reserve(cellule.size());
+        cellule.erase(std::remove_if(cellule.begin(), cellule.end(), [&](int n) { return !vus.insert(n).second; }),
+                      cellule.end());
+    }
     return cellule.empty() ? nullptr : &cellule;
 }
 
@@ -684,6 +702,7 @@ void GCRepere::VideCellules()
         cellule.clear();
         cellule.shrink_to_fit();
     }
+    doublonsPossibles_.fill(false);
 }
 
 // ---------------------------------------------------------------------------------------

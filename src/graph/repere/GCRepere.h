@@ -263,7 +263,9 @@ public:
     GCGrille AxeX{true};
     bool Norme = false;
     bool Polaire = false;
-    std::array<std::vector<int>, NbCellules * NbCellules> Cellules;  // index c * 50 + r
+    // Index c * 50 + r. A number may stand twice in a cell until the cell is read
+    // (ListeCellule): read the cells through it.
+    mutable std::array<std::vector<int>, NbCellules * NbCellules> Cellules;
     bool IndexActif;
     double HauteurOeil = 5.0;
     double DistanceOeil = 6.0;
@@ -272,6 +274,8 @@ public:
 private:
     int GaucheBase_ = 0, HautBase_ = 0;  // margins before the scale factor
     QString dernierAvertissement_;       // last warning given by Dessine
+    // The cells where a number may stand twice (see AjouteCellule).
+    mutable std::array<bool, NbCellules * NbCellules> doublonsPossibles_{};
     struct CleGraduation {
         double minX, maxX, minY, maxY, hauteurOeil;
         int typeX, typeY, largeur, hauteur, horizon;

@@ -239,6 +239,38 @@ bool GCTexte::Dessine(int px, int py, QPainter& canvas) const
     canvas.setPen(couleur);
     const bool ok = DessineTeX(px, py, texte, Orientation_, couleur, canvas);
     canvas.restore();
+    return signaleFaute(ok);
+}
+
+bool GCTexte::DependDuPoint() const
+{
+    for (const char* m : {"&n", "&t", "&x", "&y"})
+        if (Texte_.contains(QLatin1String(m)))
+            return true;
+    return false;
+}
+
+std::unique_ptr<EtiquetteTeX> GCTexte::Prepare(const QString& affiche, QPainter& canvas) const
+{
+    canvas.save();
+    const QColor couleur = Fonte_.qcouleur();
+    canvas.setFont(Fonte_.qfont(etatGraphe().FacteurEchelle));
+    canvas.setPen(couleur);
+    auto preparee = std::make_unique<EtiquetteTeX>(affiche, Orientation_, couleur, canvas);
+    canvas.restore();
+    return preparee;
+}
+
+bool GCTexte::Dessine(int px, int py, QPainter& canvas, const EtiquetteTeX& preparee) const
+{
+    if (!Visible)
+        return true;
+    preparee.dessine(px, py, canvas);
+    return signaleFaute(preparee.valide());
+}
+
+bool GCTexte::signaleFaute(bool ok) const
+{
     if (ok) {
         faute_ = false;
         return true;

@@ -57,6 +57,8 @@ SourceMacros* sourceMacrosFenetres();
 // ---------------------------------------------------------------------------------------
 // One label.
 
+class EtiquetteTeX;
+
 class GCTexte : public GCBase {
 public:
     // A label at a world position (estExpression: texteX and texteY are expressions) or at
@@ -109,6 +111,15 @@ public:
     // while painting. Returns false on such a fault. The painter's state is restored.
     bool Dessine(int px, int py, QPainter& canvas) const;
 
+    // True when the displayed text may change from one point of a curve to the next: it
+    // holds a macro of the point being drawn (&n, &t, &x, &y).
+    bool DependDuPoint() const;
+    // The displayed text laid out once in the label's font, for drawing many times with
+    // this painter (a curve's own label at each point of a trace).
+    std::unique_ptr<EtiquetteTeX> Prepare(const QString& affiche, QPainter& canvas) const;
+    // Draws a label prepared by Prepare, as Dessine draws its text (faults reported alike).
+    bool Dessine(int px, int py, QPainter& canvas, const EtiquetteTeX& preparee) const;
+
     // Opens the text dialog (through the installed Dialogues); true when confirmed.
     bool Modifie(bool nouveau = false);
 
@@ -131,6 +142,8 @@ private:
     int PixelX_ = 1, PixelY_ = 1;  // pixel position (otherwise)
     mutable QString texteSignale_;  // the text whose syntax fault was last reported
     mutable bool faute_ = false;
+    // Reports a syntax fault once per text; answers ok.
+    bool signaleFaute(bool ok) const;
     mutable QString positionSignalee_;  // the position whose fault was last reported
 
     friend class GCListTextes;

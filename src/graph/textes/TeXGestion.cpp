@@ -907,6 +907,64 @@ MiseEnPageTeX MetEnPageTeX(const QString& texte, const QFont& police, QPaintDevi
     return resultat;
 }
 
+EtiquetteTeX::EtiquetteTeX(const QString& texte, int angle, const QColor& couleur, const QPainter& canvas)
+    : police_(canvas.font()), angle_(angle), plumeTexte_(canvas.pen()), plumeTraits_(canvas.pen())
+{
+    page_ = MetEnPageTeX(texte, police_, canvas.device());
+    // The pens of Peintre.
+    if (couleur.isValid())
+        plumeTexte_.setColor(couleur);
+    const int unite = std::max(1, std::max(1, page_.hauteurCellule) / 16);
+    if (plumeTraits_.width() < unite)
+        plumeTraits_.setWidth(unite);
+    // Turned, the characters are drawn as DessineTeX draws them (a prepared text may fall on
+    // other pixels there).
+    if (angle_ % 3600 != 0)
+        return;
+    for (const ElementTeX& e : page_.elements) {
+        if (e.genre != ElementTeX::Caractere)
+            continue;
+        QStaticText t(e.texte);
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), police_);
+        caracteres_.append(t);
+    }
+}
+
+void EtiquetteTeX::dessine(int x, int y, QPainter& canvas) const
+{
+    canvas.save();
+    canvas.setFont(police_);
+    canvas.translate(x, y);
+    if (angle_ % 3600 != 0)
+        canvas.rotate(-angle_ / 10.0);
+    bool texte = false;
+    canvas.setPen(plumeTraits_);
+    qsizetype k = 0;
+    for (const ElementTeX& e : page_.elements) {
+        if (e.genre == ElementTeX::Caractere) {
+            if (!texte) {
+                canvas.setPen(plumeTexte_);
+                texte = true;
+            }
+            if (caracteres_.isEmpty())
+                canvas.drawText(QPointF(e.position.x(), e.position.y() + page_.ligneDeBase), e.texte);
+            else
+                canvas.drawStaticText(QPointF(e.position), caracteres_[k++]);
+            continue;
+        }
+        if (texte) {
+            canvas.setPen(plumeTraits_);
+            texte = false;
+        }
+        if (e.genre == ElementTeX::Arc)
+            canvas.drawArc(e.cadre, 0, 180 * 16);
+        else
+            canvas.drawPolyline(e.points);
+    }
+    canvas.restore();
+}
+
 BoiteTeX MesureTeX(const QString& texte, const QFont& police, QPaintDevice* appareil)
 {
     Metrique m(police, appareil);

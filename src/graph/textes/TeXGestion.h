@@ -24,9 +24,11 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPen>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <QStringView>
 
@@ -68,6 +70,28 @@ struct MiseEnPageTeX {
 // before the error stays. The painter's state is left as it was.
 bool DessineTeX(int x, int y, const QString& texte, int angle, const QColor& couleur,
                 QPainter& canvas);
+
+// A label laid out once and drawn at many places (a curve's own label at each of its
+// points): at each place the pixels that DessineTeX draws there, in the font, pen and colour
+// of the painter given at its making, without laying the text out again.
+class EtiquetteTeX {
+public:
+    EtiquetteTeX(const QString& texte, int angle, const QColor& couleur, const QPainter& canvas);
+    // False: a syntax error; what comes before it is drawn, as DessineTeX does.
+    bool valide() const { return page_.valide; }
+    // The advance of the whole label (MesureTeX's largeur).
+    int largeur() const { return page_.boite.largeur; }
+    // Draws with the top-left corner of the first character cell at (x, y), in the font
+    // and pens of its making; the painter's state is left as it was.
+    void dessine(int x, int y, QPainter& canvas) const;
+
+private:
+    MiseEnPageTeX page_;
+    QFont police_;
+    int angle_ = 0;
+    QPen plumeTexte_, plumeTraits_;
+    QList<QStaticText> caracteres_;  // one per character of the layout, in order
+};
 
 // The layout of `texte` in `police` as `DessineTeX` draws it at angle 0 from (0, 0).
 // Metrics are those of `appareil` (the screen's when null).

@@ -864,19 +864,29 @@ TEST_F(Dessins, UnTraceArreteGardeCeQuIlATraceDansChaqueFamille)
         EXPECT_EQ(erreursPartie, erreurs.mid(0, erreursPartie.size()));
     }
 
-    // A long curve after the one stopped stops in its turn, a moment later.
+    // After the one stopped, what is drawn depends on the work, never on the time it takes:
+    // an ordinary curve slowed down point by point (its Tempo) is drawn whole, a long one
+    // (a series of 10^5 terms at each point) stops in its turn, and the curves after the
+    // work allowed are not traced.
     {
         GCDessin dessin;
         dessin.AjouteCourbe(y('Y', "y", "sin(x)"));
+        auto lente = y('Y', "lente", "cos(x)");
+        lente->Tempo = 10;
+        dessin.AjouteCourbe(lente);
         auto serie = rs('S', "sin(n*x)/n", "", "1", "100000", "0.003");
         dessin.AjouteCourbe(serie);
+        auto derniere = y('Y', "derniere", "x");
+        dessin.AjouteCourbe(derniere);
         suivi.meres.clear();
         GCRepere repere(true, 600, 400);
         QImage image;
         EXPECT_TRUE(dessineSuivi(dessin, repere, image));
+        EXPECT_EQ(LitFichierPoints(lente->NomFichier()).points.size(), 10001u);
         const std::size_t n = LitFichierPoints(serie->NomFichier()).points.size();
         EXPECT_GT(n, 0u);
         EXPECT_LT(n, 3001u);
+        EXPECT_FALSE(QFileInfo::exists(derniere->NomFichier()));
     }
 
     // A mother of another window traced first, then stopped: its flags given back.

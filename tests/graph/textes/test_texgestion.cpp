@@ -516,3 +516,52 @@ TEST_F(TeX, LongsTextesRapides)
 }
 
 }  // namespace
+
+// A label laid out once and drawn at many places gives at each place the pixels that
+// DessineTeX draws there (a curve's own label at each point of a trace), whatever the
+// mark-up, the font, a syntax error or a turn.
+TEST_F(TeX, EtiquettePrepareeDessineCommeDessineTeX)
+{
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSize(8);
+    QFont gras(QStringLiteral("DejaVu Sans"));
+    gras.setPixelSize(13);
+    gras.setBold(true);
+    gras.setItalic(true);
+    QFont symbole(QStringLiteral("Symbol"));
+    symbole.setPointSize(10);
+    for (const QFont& police : {police_, serif, gras, symbole}) {
+        for (const QString& t : {QStringLiteral("C12"), QStringLiteral("x^{2}+\\frac{1}{2}"),
+                                 QStringLiteral("\\vec{u}_{n} été \\bar{AB}"), QStringLiteral("a^{2")}) {
+            for (int angle : {0, 450}) {
+                QImage a(300, 200, QImage::Format_RGB32), b(300, 200, QImage::Format_RGB32);
+                a.fill(Qt::white);
+                b.fill(Qt::white);
+                const QColor couleur(0, 0, 200);
+                bool valide = false;
+                {
+                    QPainter p(&a);
+                    p.setFont(police);
+                    p.setPen(couleur);
+                    valide = DessineTeX(50, 60, t, angle, couleur, p);
+                    DessineTeX(130, 117, t, angle, couleur, p);
+                }
+                {
+                    QPainter p(&b);
+                    p.setFont(police);
+                    p.setPen(couleur);
+                    const EtiquetteTeX e(t, angle, couleur, p);
+                    EXPECT_EQ(e.valide(), valide);
+                    EXPECT_EQ(e.largeur(), MesureTeX(t, police, &b).largeur);
+                    // Drawn in its own font and pens, whatever the painter holds by then.
+                    p.setFont(QFont());
+                    p.setPen(Qt::red);
+                    e.dessine(50, 60, p);
+                    e.dessine(130, 117, p);
+                    EXPECT_EQ(p.pen().color(), QColor(Qt::red));
+                }
+                EXPECT_EQ(a, b) << police.family().toStdString() << " " << t.toStdString() << " " << angle;
+            }
+        }
+    }
+}
