@@ -400,6 +400,8 @@ void TMainForm::determineDossiers(const OptionsCadre& options)
         messagesDemarrage_ << QStringLiteral("Le dossier de travail n'a pas pu être créé dans « %1 » : les "
                                              "courbes ne pourront pas être tracées.")
                                   .arg(QDir::toNativeSeparators(temp));
+    // The folders that crashed runs left go once the window shows, without holding it up.
+    QTimer::singleShot(0, this, [] { LanceNettoyageDossiers(); });
 }
 
 QString TMainForm::DossierProgramme() const

@@ -2,6 +2,9 @@
 // warnings panel, the messages of the graph objects, and the end of the program.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include <memory>
 
 #include <QApplication>
@@ -118,6 +121,26 @@ TEST_F(Cadre, SansReglagesLaPremiereFenetrePrendLesDefauts)
     EXPECT_EQ(etatGraphe().interlocuteur != nullptr, true);
     ASSERT_EQ(etatGraphe().dessins.size(), 1u);
     EXPECT_EQ(etatGraphe().dessins.front(), &fenetre->Dessin());
+}
+
+// The working folder that a crashed run left (its point caches) goes after the frame is
+// made and shown, not before: the start never waits for it.
+TEST_F(Cadre, DossierDUneSessionPlanteeEffaceApresLeDemarrage)
+{
+    const QString mort = cheminTemp("travail-plante");
+    ASSERT_TRUE(QDir().mkpath(mort));
+    for (int k = 0; k < 50; ++k) {
+        QFile f(QDir(mort).filePath(QStringLiteral("f1crb%1.pts").arg(k)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    std::filesystem::last_write_time(mort.toStdString(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    cadre = std::make_unique<TMainForm>(options());
+    EXPECT_TRUE(QFileInfo::exists(mort));
+    cadre->show();
+    TraiteEvenements();
+    AttendNettoyageDossiers();
+    EXPECT_FALSE(QFileInfo::exists(mort));
+    EXPECT_TRUE(QFileInfo(etatGraphe().DossierTravail).isDir());
 }
 
 TEST_F(Cadre, DossierTemporaireImpossibleSignaleAuDemarrage)

@@ -2,13 +2,16 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <atomic>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -112,35 +115,86 @@ QString fichierVerrou(const QString& dossier)
     return dossier + QStringLiteral(".verrou");
 }
 
+// Removes a folder and what it holds, file by file, until told to stop; true when it is gone.
+bool retireDossier(const QString& chemin, const std::atomic<bool>& arret)
+{
+    QDirIterator it(chemin, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (arret)
+            return false;
+        QFile::remove(it.next());
+    }
+    return QDir(chemin).removeRecursively();
+}
+
 // The working folders that runs killed or crashed left under base: their lock is free (its
 // process is gone) or was never made. A live run's folder is never touched.
-void retireDossiersMorts(const QString& base)
+void retireDossiersMorts(const QString& base, const std::atomic<bool>& arret)
 {
     const QFileInfoList dossiers =
         QDir(base).entryInfoList({QStringLiteral("travail-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& info : dossiers) {
+        if (arret)
+            return;
         const QString chemin = info.absoluteFilePath();
         const QString cheminVerrou = fichierVerrou(chemin);
         if (!QFileInfo::exists(cheminVerrou)) {
             // A run that has not made its lock yet is a second old at most.
             if (info.lastModified().secsTo(QDateTime::currentDateTime()) > 60)
-                QDir(chemin).removeRecursively();
+                retireDossier(chemin, arret);
             continue;
         }
         Verrou verrou(cheminVerrou);
         if (!verrou.prend())
             continue;
-        QDir(chemin).removeRecursively();
-        verrou.libere();  // removes the lock file
+        if (retireDossier(chemin, arret))
+            verrou.libere();  // removes the lock file
     }
     // Locks left without their folder (a run that ended between the two).
     for (const QFileInfo& info : QDir(base).entryInfoList({QStringLiteral("travail-*.verrou")}, QDir::Files)) {
+        if (arret)
+            return;
         if (QFileInfo::exists(info.absoluteFilePath().chopped(7)))
             continue;
         Verrou verrou(info.absoluteFilePath());
         if (verrou.prend())
             verrou.libere();
     }
+}
+
+// The removal of the dead runs' folders, in a thread of its own: the program never waits
+// for it (a crash may leave a hundred thousand point caches, a minute of removals). It stops
+// between two files when asked to, and at the end of the program.
+class Nettoyage {
+public:
+    ~Nettoyage() { arrete(); }
+    void lance(const QString& base)
+    {
+        arrete();
+        arret_ = false;
+        fil_ = std::thread([this, base] { retireDossiersMorts(base, arret_); });
+    }
+    void attend()
+    {
+        if (fil_.joinable())
+            fil_.join();
+    }
+    void arrete()
+    {
+        arret_ = true;
+        attend();
+    }
+
+private:
+    std::atomic<bool> arret_{false};
+    std::thread fil_;
+};
+
+Nettoyage& nettoyage()
+{
+    static Nettoyage n;
+    return n;
 }
 
 }  // namespace
@@ -162,8 +216,22 @@ void reinitialiseGraphe()
     neuf.suivi = etat.suivi;
     neuf.TransfosPersoChangees = etat.TransfosPersoChangees;
     etat = std::move(neuf);
+    nettoyage().arrete();
     dossierTemporaire().reset();
     dossiersQuittes().clear();
+}
+
+void LanceNettoyageDossiers()
+{
+    QString base = etatGraphe().DossierTemp;
+    if (base.isEmpty())
+        base = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("temp");
+    nettoyage().lance(base);
+}
+
+void AttendNettoyageDossiers()
+{
+    nettoyage().attend();
 }
 
 Interlocuteur& interlocuteur()
@@ -182,7 +250,6 @@ QString dossierTravail()
     if (base.isEmpty())
         base = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("temp");
     QDir().mkpath(base);
-    retireDossiersMorts(base);
     auto& dossier = dossierTemporaire();
     dossier = std::make_unique<DossierVivant>(QDir(base).filePath("travail-XXXXXX"));
     if (!dossier->dossier.isValid())

@@ -239,8 +239,9 @@ TEST_F(FichiersTravail, CheminsEnregistresResolusDansLeDossierDuDocument)
     EXPECT_TRUE(ResoutCheminStocke("..\\x", doc).erreur.contains(QStringLiteral("sort du dossier")));
 }
 
-// At start, the working folders that killed runs left are removed, never a live run's: a
-// lock in each folder, held for the whole run, tells them apart.
+// After the start, the working folders that killed runs left are removed, never a live
+// run's: a lock in each folder, held for the whole run, tells them apart. The start does not
+// wait for it: the removal runs on its own, after the working folder is made.
 TEST_F(FichiersTravail, DossiersDesSessionsMortesEffacesAuDemarrageLesVivantsRestent)
 {
     const QDir temp(racine.filePath("temp"));
@@ -274,6 +275,10 @@ TEST_F(FichiersTravail, DossiersDesSessionsMortesEffacesAuDemarrageLesVivantsRes
 
     reinitialiseGraphe();
     const QString nouveau = dossierTravail();
+    for (const QString& attend : {mort, ancien})
+        EXPECT_TRUE(QFileInfo::exists(attend)) << attend.toStdString();
+    LanceNettoyageDossiers();
+    AttendNettoyageDossiers();
     EXPECT_FALSE(QFileInfo::exists(mort));
     EXPECT_FALSE(QFileInfo::exists(mort + ".verrou"));
     EXPECT_FALSE(QFileInfo::exists(ancien));
