@@ -101,7 +101,7 @@ bool TraceLaplace(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& s
         y[i] = p[i].y;
     }
     // F(p): the integral over the samples of exp(-p x) y(x).
-    ParcourtIntervalle(pmin, pmax, pas, false, [&](double s) {
+    const bool entier = ParcourtIntervalle(pmin, pmax, pas, false, [&](double s) {
         for (std::size_t i = 0; i < p.size(); ++i)
             g[i] = std::exp(-s * x[i]) * y[i];
         const double f = IntegreTable(x, g, int(p.size()) - 1);
@@ -112,6 +112,8 @@ bool TraceLaplace(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& s
         }
         sortie.Point(s, s, f);
     });
+    if (!entier)
+        courbe.AvertitArret();
     return true;
 }
 

@@ -180,7 +180,7 @@ bool TraceDeveloppee(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation
             return false;
         }
         const GCGrille& axe = p.genre == 'X' ? sortie.Repere().AxeY : sortie.Repere().AxeX;
-        ParcourtIntervalle(debut, fin, pas, axe.TypeEchelle == EchelleLog, [&](double t) {
+        const bool entier = ParcourtIntervalle(debut, fin, pas, axe.TypeEchelle == EchelleLog, [&](double t) {
             double px = 0, py = 0;
             if (podaire)
                 PointPodaire(p.genre, *p.a1, *p.a2, py, px, p.h, a, b, t);
@@ -193,6 +193,8 @@ bool TraceDeveloppee(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation
             }
             sortie.Point(t, px, py);
         });
+        if (!entier)
+            courbe.AvertitArret(y.Pas);
         return true;
     }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "graph/courbes/GCDessin.h"
+#include "graph/courbes/genres_outils.h"
 #include "graph/courbes_outils.h"
 #include "graph/derivees/GCOperUnaire.h"
 
@@ -279,4 +280,30 @@ TEST_F(OperUnaire, LAiguillageDonneAChaqueCodeCeQuIlDemandeASaMere)
     };
     for (const auto& r : refus)
         EXPECT_EQ(RefusOperation(r.code, *r.mere, {r.p1, r.p2, "0", "0", "0", "0"}), QString::fromUtf8(r.refus));
+}
+
+// A derived curve that samples its mother's range, or its own, stops at the most points a
+// trace computes and says so in the warnings panel, as the mother does: an evolute of a
+// mother whose range holds 2e8 steps, and a Laplace transform over such a range.
+TEST_F(OperUnaire, UneOperationCoupeeALaLimiteDePointsLeDit)
+{
+    auto m = mere("x^2/10");
+    m->FixeBornes("-100", "100", "0.000001");
+    auto developpee = derivee(*m, 14);
+    developpee->Nom = QStringLiteral("dev");
+    auto petite = mere("sin(x)");
+    auto laplace = derivee(*petite, 38);
+    laplace->Nom = QStringLiteral("lap");
+    laplace->FixeBornes("1", "201", "0.000001");
+    for (const auto& d : {developpee, laplace}) {
+        SCOPED_TRACE(d->Nom.toStdString());
+        trace(*petite);
+        interlocuteur_.avertissements.clear();
+        trace(*d);
+        EXPECT_EQ(compteAvertissements(QStringLiteral("-> Courbe ") + d->Nom +
+                                       QStringLiteral(" : pas de calcul trop petit (Pas=0.000001), le tracé a été arrêté avant Xsup.")),
+                  1)
+            << interlocuteur_.avertissements.join('|').toStdString();
+    }
+    EXPECT_EQ(points(*laplace).size(), std::size_t(genres::MaxPointsTrace));
 }
