@@ -31,15 +31,24 @@ public:
     }
 };
 
-QByteArray Document(int n)
+// The header records of the documents: a window 600 x 400, x from -4 to 4, y from -ymax to
+// ymax, the ten parameters as given.
+QByteArray Entete(const QByteArray& parametres, const QByteArray& ymax)
 {
     QByteArray d;
-    d += "VIRK 4.26\r\n\\Menus\\defaut.txt\r\n[10;5;3E-9;1;1;\r\n#Courbes;12;8;400;600;v;\r\n;f;\r\n";
-    d += "$0;0;400;600;0;0;0;0;0;0;0;COSQ0;0;0;0;0;\r\n";
+    d += "VIRK 4.26\r\n\\Menus\\defaut.txt\r\n[10;5;3E-9;1;1;\r\n#Courbes;12;8;400;600;f;clWhite;\r\n";
+    d += "$0;0;400;600;0;0;" + parametres + "\r\n";
     d += "arith;-4;4;-4;1;0;v;clGray;1;0;v;clAqua;1;0;f;v;DejaVu Sans;clBlack;8;0;0;0;0;;\r\n";
     d += "DejaVu Sans;clBlack;8;0;0;0;0;x;0;\r\n";
-    d += "arith;-4;4;-4;1;0;v;clGray;1;0;v;clAqua;1;0;f;v;DejaVu Sans;clBlack;8;0;0;0;0;;\r\n";
+    d += "arith;-" + ymax + ";" + ymax + ";-" + ymax + ";1;0;v;clGray;1;0;v;clAqua;1;0;f;v;DejaVu Sans;clBlack;8;0;0;0;0;;\r\n";
     d += "DejaVu Sans;clBlack;8;0;0;0;0;y;0;\r\nf;f;v;v;\r\n \r\n";
+    return d;
+}
+
+// n curves y = sin(a*x)+i, each with its own label drawn at each point.
+QByteArray Document(int n)
+{
+    QByteArray d = Entete("0;0;0;0;0;COSQ0;0;0;0;0;", "4");
     for (int i = 1; i <= n; ++i) {
         d += "&Y;" + QByteArray::number(i) + "09/12/2026 01:44:03;0;\r\n-pi;pi;0.5;f;0;\r\n";
         d += "v;f;clBlack;0;1;0;f;v;3;1;clBlack;0;f;C" + QByteArray::number(i) + "\r\n";
@@ -51,77 +60,17 @@ QByteArray Document(int n)
     return d;
 }
 
-void BM_OuvreDocument(benchmark::State& state)
+// Opens the document through a new frame, then lets its first paint and what that paint
+// leaves for later run to their end; reading and paint timed apart.
+void OuvreEtPeint(benchmark::State& state, const QByteArray& document, int n)
 {
-    const int n = int(state.range(0));
     QTemporaryDir programme, temp, docs;
     const QString chemin = docs.filePath(QStringLiteral("courbes.vrk"));
     {
         QFile f(chemin);
         if (!f.open(QIODevice::WriteOnly))
             state.SkipWithError("document");
-        f.write(Document(n));
-    }
-    RepondeurMuet muet;
-    double lecture = 0;   // ms spent reading (the rest is the first paint)
-    for (auto _ : state) {
-        state.PauseTiming();
-        reinitialiseCadre();
-        etatCadre().repondeur = &muet;
-        OptionsCadre o;
-        o.dossierProgramme = programme.path();
-        o.dossierTemp = temp.path();
-        auto cadre = std::make_unique<TMainForm>(o);
-        cadre->show();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        QElapsedTimer chrono;
-        chrono.start();
-        cadre->OuvreFichiers({chemin});
-        lecture += double(chrono.nsecsElapsed()) * 1e-6;
-        QApplication::processEvents();
-        state.PauseTiming();
-        cadre.reset();
-        reinitialiseCadre();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["lecture_ms"] = lecture / double(state.iterations());
-}
-// The curves of the family, each with its own identifier and name.
-QByteArray DocumentFamille(int n, bool etiquettes)
-{
-    QByteArray d;
-    d += "VIRK 4.26\r\n\\Menus\\defaut.txt\r\n[10;5;3E-9;1;1;\r\n#Courbes;12;8;400;600;f;clWhite;\r\n";
-    d += "$0;0;400;600;0;0;0;0;0;0;0;0;0;0;0;0;\r\n";
-    d += "arith;-4;4;-4;1;0;v;clGray;1;0;v;clAqua;1;0;f;v;DejaVu Sans;clBlack;8;0;0;0;0;;\r\n";
-    d += "DejaVu Sans;clBlack;8;0;0;0;0;x;0;\r\n";
-    d += "arith;-2;2;-2;1;0;v;clGray;1;0;v;clAqua;1;0;f;v;DejaVu Sans;clBlack;8;0;0;0;0;;\r\n";
-    d += "DejaVu Sans;clBlack;8;0;0;0;0;y;0;\r\nf;f;v;v;\r\n \r\n";
-    for (int i = 1; i <= n; ++i) {
-        d += "&Y;" + QByteArray::number(i) + "09/12/2026 01:44:03;0;\r\n-pi;pi;0.05;f;0;\r\n";
-        d += "v;f;clBlack;0;1;0;f;v;3;1;clBlack;0;f;";
-        if (etiquettes)
-            d += "C" + QByteArray::number(i) + "\r\n3;0;v;0;DejaVu Sans;clBlack;8;0;0;0;0;\r\n";
-        else
-            d += "\r\n";
-        d += "sin(x);;f" + QByteArray::number(i) + ";\r\n";
-        d += "2;0;0;0;0;0;0;0;0;0;\r\n\r\n";
-    }
-    d += " \r\n \r\n";
-    return d;
-}
-
-void BM_OuvreFamille(benchmark::State& state)
-{
-    const int n = int(state.range(0));
-    QTemporaryDir programme, temp, docs;
-    const QString chemin = docs.filePath(QStringLiteral("famille.vrk"));
-    {
-        QFile f(chemin);
-        if (!f.open(QIODevice::WriteOnly))
-            state.SkipWithError("document");
-        f.write(DocumentFamille(n, state.range(1) != 0));
+        f.write(document);
     }
     RepondeurMuet muet;
     double lecture = 0, peinture = 0;
@@ -141,7 +90,6 @@ void BM_OuvreFamille(benchmark::State& state)
         cadre->OuvreFichiers({chemin});
         lecture += double(chrono.nsecsElapsed()) * 1e-6;
         chrono.restart();
-        // The first paint, and the computation that a paint leaves to the events after it.
         for (int k = 0; k < 10; ++k)
             QApplication::processEvents();
         peinture += double(chrono.nsecsElapsed()) * 1e-6;
@@ -154,6 +102,34 @@ void BM_OuvreFamille(benchmark::State& state)
     state.counters["lecture_ms"] = lecture / double(state.iterations());
     state.counters["peinture_ms"] = peinture / double(state.iterations());
     state.counters["us_par_courbe"] = (lecture + peinture) * 1e3 / double(state.iterations()) / n;
+}
+
+void BM_OuvreDocument(benchmark::State& state)
+{
+    OuvreEtPeint(state, Document(int(state.range(0))), int(state.range(0)));
+}
+
+// The curves of the family, each with its own identifier and name.
+QByteArray DocumentFamille(int n, bool etiquettes)
+{
+    QByteArray d = Entete("0;0;0;0;0;0;0;0;0;0;", "2");
+    for (int i = 1; i <= n; ++i) {
+        d += "&Y;" + QByteArray::number(i) + "09/12/2026 01:44:03;0;\r\n-pi;pi;0.05;f;0;\r\n";
+        d += "v;f;clBlack;0;1;0;f;v;3;1;clBlack;0;f;";
+        if (etiquettes)
+            d += "C" + QByteArray::number(i) + "\r\n3;0;v;0;DejaVu Sans;clBlack;8;0;0;0;0;\r\n";
+        else
+            d += "\r\n";
+        d += "sin(x);;f" + QByteArray::number(i) + ";\r\n";
+        d += "2;0;0;0;0;0;0;0;0;0;\r\n\r\n";
+    }
+    d += " \r\n \r\n";
+    return d;
+}
+
+void BM_OuvreFamille(benchmark::State& state)
+{
+    OuvreEtPeint(state, DocumentFamille(int(state.range(0)), state.range(1) != 0), int(state.range(0)));
 }
 BENCHMARK(BM_OuvreFamille)
     ->Args({1000, 0})

@@ -494,6 +494,15 @@ private:
     QList<ElementTeX>& elements_;
 };
 
+// A stroke of a decoration: an arc's upper half, or a polyline.
+void dessineTrait(QPainter& canvas, const ElementTeX& trait)
+{
+    if (trait.genre == ElementTeX::Arc)
+        canvas.drawArc(trait.cadre, 0, 180 * 16);
+    else
+        canvas.drawPolyline(trait.points);
+}
+
 class Peintre : public Recepteur {
 public:
     Peintre(QPainter& canvas, const Metrique& m, const QColor& couleur)
@@ -536,10 +545,7 @@ public:
             canvas_.setPen(plumeTraits_);
             texte_ = false;
         }
-        if (trait.genre == ElementTeX::Arc)
-            canvas_.drawArc(trait.cadre, 0, 180 * 16);
-        else
-            canvas_.drawPolyline(trait.points);
+        dessineTrait(canvas_, trait);
     }
 
 private:
@@ -854,12 +860,8 @@ QList<ElementTeX> TraitsDecorationTeX(int code, QPoint plume, int largeur, int h
 void DessineDecorationTeX(int code, QPoint plume, int largeur, int haut, int bas,
                           QPainter& canvas, int unite)
 {
-    for (const ElementTeX& trait : TraitsDecorationTeX(code, plume, largeur, haut, bas, unite)) {
-        if (trait.genre == ElementTeX::Arc)
-            canvas.drawArc(trait.cadre, 0, 180 * 16);
-        else
-            canvas.drawPolyline(trait.points);
-    }
+    for (const ElementTeX& trait : TraitsDecorationTeX(code, plume, largeur, haut, bas, unite))
+        dessineTrait(canvas, trait);
 }
 
 bool EstPoliceSymbole(const QFont& police)
@@ -957,10 +959,7 @@ void EtiquetteTeX::dessine(int x, int y, QPainter& canvas) const
             canvas.setPen(plumeTraits_);
             texte = false;
         }
-        if (e.genre == ElementTeX::Arc)
-            canvas.drawArc(e.cadre, 0, 180 * 16);
-        else
-            canvas.drawPolyline(e.points);
+        dessineTrait(canvas, e);
     }
     canvas.restore();
 }
