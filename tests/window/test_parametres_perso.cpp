@@ -210,6 +210,8 @@ TEST_F(ParametresPersoTest, EtiquettesDesLibellesMontrentOuCachentLEtiquetteProp
     reglagesFenetres().LargeurFenetre = 400;
     reglagesFenetres().HauteurFenetre = 300;
     TForm1 f(1);
+    Peint(f);
+    const QImage vide = f.Affichage();
     auto c = std::make_shared<GCY>(QLatin1Char('Y'), f.numero(), nouveauNumero());
     ASSERT_TRUE(c->FixeLibelles("x/2", QString()));
     c->FixeBornes("-4", "4", "2");
@@ -244,4 +246,14 @@ TEST_F(ParametresPersoTest, EtiquettesDesLibellesMontrentOuCachentLEtiquetteProp
     };
     EXPECT_EQ(options(false), sans);
     EXPECT_EQ(options(true), avec);
+
+    // A curve hidden by Courbes > Cacher / Montrer takes its labels away with it.
+    QuandModal([](QWidget* w) {
+        CliqueLigne(Enfant<QListWidget>(w, "CLCrb"), 0);
+        w->close();
+    });
+    f.action(QStringLiteral("Cacher1"))->trigger();
+    ASSERT_FALSE(c->Visible);
+    Peint(f);
+    EXPECT_EQ(f.Affichage(), vide);
 }

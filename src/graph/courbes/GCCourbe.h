@@ -315,8 +315,8 @@ public:
 
     // The own label's text ("" when none).
     QString TexteEtiquette() const;
-    // True when the own label is drawn: it has a text and the option "Etiquettes des
-    // libellés" is on.
+    // True when the own label is drawn: the curve is shown, the label has a text and the
+    // option "Etiquettes des libellés" is on.
     bool EtiquetteDessinee() const;
     // Draws the own label at the point (t, x, y) and appends its legend line to the trace's;
     // nothing when the label is not drawn. A label whose text does not depend on the point

@@ -124,7 +124,7 @@ QString GCRelNum::TexteEtiquette() const
 
 bool GCRelNum::EtiquetteDessinee() const
 {
-    return etatGraphe().EtiquettesLibelles && Etiquette && !Etiquette->GetTexte().isEmpty();
+    return Visible && etatGraphe().EtiquettesLibelles && Etiquette && !Etiquette->GetTexte().isEmpty();
 }
 
 void GCRelNum::TraceEtiquette(TraceurCourbe& traceur, QPainter& peintre, GCRepere& repere, double t, double x,
