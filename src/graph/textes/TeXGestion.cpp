@@ -57,13 +57,26 @@ const std::array<char16_t, 256>& tableSymbole()
     return table;
 }
 
+// The font in which a text is measured and drawn. The characters of the "Symbol" font are
+// translated into the Greek letters and signs they show, which the font installed under that
+// name here may not hold (it maps other codes): they are drawn in the serif font of the same
+// size and style.
+QFont policeDesCaracteres(const QFont& police)
+{
+    if (!EstPoliceSymbole(police))
+        return police;
+    QFont serif(police);
+    serif.setFamilies({QStringLiteral("Serif")});
+    return serif;
+}
+
 // ---------------------------------------------------------------------------------------
 // Measures of the font in use.
 
 class Metrique {
 public:
     Metrique(const QFont& police, const QPaintDevice* appareil)
-        : mesures_(std::in_place, police, appareil), symbole_(EstPoliceSymbole(police))
+        : mesures_(std::in_place, policeDesCaracteres(police), appareil), symbole_(EstPoliceSymbole(police))
     {
         hauteur = std::max(1, mesures_->height());
         ascent = mesures_->ascent();
@@ -887,6 +900,7 @@ bool DessineTeX(int x, int y, const QString& texte, int angle, const QColor& cou
     }
     Metrique m(canvas.font(), canvas.device());
     canvas.save();
+    canvas.setFont(policeDesCaracteres(canvas.font()));
     canvas.translate(x, y);
     if (angle % 3600 != 0)
         canvas.rotate(-angle / 10.0);  // counter-clockwise on the screen
@@ -913,6 +927,7 @@ EtiquetteTeX::EtiquetteTeX(const QString& texte, int angle, const QColor& couleu
     : police_(canvas.font()), angle_(angle), plumeTexte_(canvas.pen()), plumeTraits_(canvas.pen())
 {
     page_ = MetEnPageTeX(texte, police_, canvas.device());
+    police_ = policeDesCaracteres(police_);
     // The pens of Peintre.
     if (couleur.isValid())
         plumeTexte_.setColor(couleur);

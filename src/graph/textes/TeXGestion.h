@@ -120,7 +120,8 @@ void DessineDecorationTeX(int code, QPoint plume, int largeur, int haut, int bas
                           QPainter& canvas, int unite = 1);
 
 // A font named "Symbol" shows Greek letters and mathematical signs in place of the Latin
-// letters and punctuation typed; Linux has no such font, so the characters are translated.
+// letters and punctuation typed; the font of that name here may map other codes, so the
+// characters are translated and drawn in a font that holds them.
 bool EstPoliceSymbole(const QFont& police);
 QString TexteSymbole(const QString& texte);
 

@@ -419,6 +419,25 @@ TEST_F(TeX, LettresGrecquesEtAutresCaracteres)
     EXPECT_EQ(TexteSymbole("abgdpqW"), QStringLiteral("αβγδπθΩ"));
     EXPECT_EQ(TexteSymbole(QStringLiteral("x£3")), QStringLiteral("ξ≤3"));
     EXPECT_EQ(TexteSymbole(QStringLiteral("é→")), QStringLiteral("é→"));
+    // ... and draws them, whatever the font installed under that name holds: each letter
+    // leaves ink, as wide as its measure.
+    for (const QChar lettre : QStringLiteral("abgdpqWDlx")) {
+        QImage image(60, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter peintre(&image);
+        peintre.setFont(symbole);
+        DessineTeX(20, 20, lettre, 0, Qt::black, peintre);
+        peintre.end();
+        int gauche = 60, droite = -1;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    gauche = std::min(gauche, x);
+                    droite = std::max(droite, x);
+                }
+        ASSERT_GE(droite, gauche) << "no ink for " << TexteSymbole(lettre).toStdString();
+        EXPECT_LE(droite - gauche + 1, MesureTeX(lettre, symbole, &image).largeur + 2) << TexteSymbole(lettre).toStdString();
+    }
 }
 
 // ---------------------------------------------------------------------------------------
