@@ -934,9 +934,19 @@ EtiquetteTeX::EtiquetteTeX(const QString& texte, int angle, const QColor& couleu
     const int unite = std::max(1, std::max(1, page_.hauteurCellule) / 16);
     if (plumeTraits_.width() < unite)
         plumeTraits_.setWidth(unite);
-    // Turned, the characters are drawn as DessineTeX draws them (a prepared text may fall on
-    // other pixels there).
-    if (angle_ % 3600 != 0)
+    // Turned, on a device other than a picture (a printer, a vector file), or where the font
+    // takes another size than on the screen (a picture of another resolution), the
+    // characters are drawn as DessineTeX draws them: a prepared text may fall on other
+    // pixels there.
+    QPaintDevice* appareil = canvas.device();
+    const int genre = appareil ? appareil->devType() : 0;
+    if (angle_ % 3600 != 0 || (genre != QInternal::Image && genre != QInternal::Pixmap && genre != QInternal::Widget))
+        return;
+    // The resolution of the device against the one that prepared texts are laid out at: a
+    // font of a hundred points measured on both.
+    QFont sonde;
+    sonde.setPointSize(100);
+    if (QFontMetricsF(sonde).height() != QFontMetricsF(sonde, appareil).height())
         return;
     for (const ElementTeX& e : page_.elements) {
         if (e.genre != ElementTeX::Caractere)

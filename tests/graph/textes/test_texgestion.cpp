@@ -552,10 +552,17 @@ TEST_F(TeX, EtiquettePrepareeDessineCommeDessineTeX)
     for (const QFont& police : {police_, serif, gras, symbole}) {
         for (const QString& t : {QStringLiteral("C12"), QStringLiteral("x^{2}+\\frac{1}{2}"),
                                  QStringLiteral("\\vec{u}_{n} été \\bar{AB}"), QStringLiteral("a^{2")}) {
-            for (int angle : {0, 450}) {
+            for (int angle : {0, 450, 3600}) {
                 QImage a(300, 200, QImage::Format_RGB32), b(300, 200, QImage::Format_RGB32);
                 a.fill(Qt::white);
                 b.fill(Qt::white);
+                if (angle == 3600) {
+                    // A picture of another resolution (an export for print).
+                    a.setDotsPerMeterX(23622);
+                    a.setDotsPerMeterY(23622);
+                    b.setDotsPerMeterX(23622);
+                    b.setDotsPerMeterY(23622);
+                }
                 const QColor couleur(0, 0, 200);
                 bool valide = false;
                 {
