@@ -436,6 +436,22 @@ TEST_F(IndexSouris, CellulesEtObjetSousPixel)
     EXPECT_EQ(r.ObjetSousPixel(300, 300), CodeAmbigu);
     r.AjouteCellule(CodeVecteurJ, 300, 300);
     EXPECT_EQ(r.ObjetSousPixel(300, 300), CodeVecteurJ);
+    // A number that comes back to a cell after others (a mother traced in the middle of its
+    // child) stands there once, where it came first; a family of curves that cross one cell
+    // each stand there once, in their order.
+    r.AjouteCellule(3, 301, 301);
+    r.AjouteCellule(CodeOrigine, 302, 300);
+    for (int n = 100; n < 1100; ++n)
+        for (int k = 0; k < 3; ++k)
+            r.AjouteCellule(n, 300 + k, 300);
+    r.AjouteCellule(3, 300, 301);
+    const std::vector<int>* liste = r.ListeCellule(300, 300);
+    ASSERT_NE(liste, nullptr);
+    std::vector<int> attendue = {3, CodeOrigine, CodeVecteurJ};
+    for (int n = 100; n < 1100; ++n)
+        attendue.push_back(n);
+    EXPECT_EQ(*liste, attendue);
+    EXPECT_EQ(r.ObjetSousPixel(300, 300), CodeVecteurJ);
     r.VideCellules();
     EXPECT_EQ(r.ObjetSousPixel(100, 100), 0);
     EXPECT_EQ(r.ListeCellule(300, 300), nullptr);
