@@ -7,7 +7,7 @@
 #include <QClipboard>
 #include <QStringList>
 
-#include "dialogs/voirechant.h"
+#include "dialogs/feuille/echantillons.h"
 
 namespace {
 

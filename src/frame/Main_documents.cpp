@@ -9,22 +9,22 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include "dialogs/commun/progression.h"
+#include "expression/garde.h"
 #include "frame/Main.h"
 #include "frame/boites.h"
 #include "frame/dialoguescadre.h"
 #include "frame/etatcadre.h"
 #include "frame/listedocuments.h"
-#include "dialogs/progression.h"
-#include "expression/garde.h"
 #include "graph/aires/GCAire.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDessin.h"
+#include "graph/courbes/genres.h"
 #include "graph/document/document.h"
 #include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichierstravail.h"
 #include "window/fenetre.h"
-#include "graph/courbes/genres.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "dialogs/selectfen.h"
+#include "dialogs/documents/selectionfenetres.h"
 #include "frame/etatcadre.h"
 
 namespace {

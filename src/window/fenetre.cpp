@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "dialogs/dialtit.h"
-#include "dialogs/editform.h"
-#include "dialogs/etatsaisie.h"
-#include "dialogs/fiches.h"
-#include "dialogs/formatfen.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/commun/fiches.h"
+#include "dialogs/commun/titre.h"
+#include "dialogs/documents/editeur.h"
+#include "dialogs/repere/taillefenetre.h"
 #include "expression/etat.h"
 #include "expression/fonction.h"
 #include "expression/formatage.h"

@@ -225,7 +225,7 @@ void DeselectionneCourbe(const GCCourbe* courbe);
 // The same for areas, by their kind (A, J, M, T); null for another kind.
 std::shared_ptr<GCAire> CloneAire(const GCAire& source, int numero, int numeroFenetre);
 
-// The sample-value sheet (dialogs/voirechant.h) on those tabs, as a window of its own; the
+// The sample-value sheet (dialogs/feuille/echantillons.h) on those tabs, as a window of its own; the
 // histograms it makes go to new graph windows.
 struct FeuilleValeurs;
 class TEchant;

@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QWidget>
 
-#include "dialogs/editform.h"
-#include "dialogs/gestambi.h"
-#include "dialogs/saisPlq.h"
+#include "dialogs/aires/plaques.h"
+#include "dialogs/commun/choixtrace.h"
+#include "dialogs/documents/editeur.h"
+#include "graph/aires/GCAire.h"
 #include "graph/courbes/GCA.h"
 #include "graph/courbes/GCDessin.h"
-#include "graph/aires/GCAire.h"
 #include "window/designation.h"
 #include "window/fenetre.h"
 #include "window/fenetre_courbes.h"

@@ -7,12 +7,10 @@
 #include <QWidget>
 #include <cmath>
 
-#include "dialogs/HarmDom.h"
-#include "dialogs/SaisDist.h"
-#include "dialogs/coefech.h"
-#include "dialogs/dialogues.h"
-#include "dialogs/opbin.h"
-#include "dialogs/saiscoef.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/operations/binaires.h"
+#include "dialogs/operations/echantillonnagetfd.h"
+#include "dialogs/operations/harmonisation.h"
 #include "expression/formatage.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/courbes/genres.h"

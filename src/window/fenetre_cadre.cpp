@@ -7,7 +7,7 @@
 #include <QHash>
 #include <algorithm>
 
-#include "dialogs/fiches.h"
+#include "dialogs/commun/fiches.h"
 #include "expression/etat.h"
 #include "expression/fonction.h"
 #include "graph/aires/GCAire.h"

@@ -12,11 +12,11 @@
 #include <QSet>
 #include <QWheelEvent>
 
-#include "dialogs/aide.h"
-#include "dialogs/etatsaisie.h"
-#include "dialogs/fiches.h"
-#include "dialogs/minmaxpar.h"
-#include "dialogs/parperso.h"
+#include "dialogs/commun/aide.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/commun/fiches.h"
+#include "dialogs/reglages/bornesparametre.h"
+#include "dialogs/reglages/parametresperso.h"
 #include "expression/etat.h"
 #include "expression/formatage.h"
 #include "expression/paramperso.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "dialogs/dialogues.h"
-#include "dialogs/etatsaisie.h"
-#include "dialogs/paraauto.h"
-#include "dialogs/paramanu.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/commun/parametresmanuels.h"
+#include "dialogs/reglages/parametresauto.h"
 #include "expression/etat.h"
 #include "expression/formatage.h"
 #include "graph/aires/GCAire.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <cmath>
 
-#include "dialogs/regpoly.h"
+#include "dialogs/operations/derivees_regressions.h"
 #include "expression/formatage.h"
 #include "graph/courbes/GCDG.h"
 #include "graph/courbes/GCDessin.h"

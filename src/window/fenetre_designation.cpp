@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <algorithm>
 
-#include "dialogs/aide.h"
-#include "dialogs/cachvisu.h"
-#include "dialogs/selcourb.h"
+#include "dialogs/commun/aide.h"
+#include "dialogs/courbes/cachermontrer.h"
+#include "dialogs/courbes/designation.h"
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDessin.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "dialogs/voirechant.h"
+#include "dialogs/feuille/echantillons.h"
 #include "expression/formatage.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/courbes/pointscourbe.h"

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "dialogs/etatsaisie.h"
-#include "graph/fichiers/emplacements.h"
+#include "dialogs/commun/etatsaisie.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/export/imagefichier.h"
 #include "graph/export/pstricks.h"
+#include "graph/fichiers/emplacements.h"
 #include "window/fenetre.h"
 #include "window/fenetre_interne.h"
 

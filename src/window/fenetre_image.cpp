@@ -2,11 +2,11 @@
 // Supprimer image.
 #include <QDir>
 
-#include "dialogs/etatsaisie.h"
-#include "dialogs/optcolimg.h"
-#include "graph/fichiers/emplacements.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/repere/imagefond.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/export/imagefichier.h"
+#include "graph/fichiers/emplacements.h"
 #include "window/fenetre.h"
 
 namespace {

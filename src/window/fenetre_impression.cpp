@@ -1,5 +1,5 @@
 // Fichier > Imprimer: the window's document through "Impression des tracés".
-#include "dialogs/GestImp.h"
+#include "dialogs/documents/impressiontraces.h"
 #include "window/fenetre.h"
 
 void TForm1::Imprimer1Click(QAction*)

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "dialogs/affcom.h"
-#include "dialogs/dialtit.h"
-#include "dialogs/editform.h"
+#include "dialogs/commun/titre.h"
+#include "dialogs/documents/commentaires.h"
+#include "dialogs/documents/editeur.h"
 #include "expression/formatage.h"
 #include "expression/paramperso.h"
 #include "graph/base/etatgraphe.h"

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "dialogs/etatsaisie.h"
-#include "dialogs/gestmenu.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/reglages/menus.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/fichiers/fichiermenus.h"
 #include "graph/fichiers/fichiertexte.h"

@@ -16,16 +16,15 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "dialogs/aide.h"
-#include "dialogs/dialogues.h"
-#include "dialogs/etatsaisie.h"
-#include "dialogs/paraauto.h"
-#include "dialogs/paramanu.h"
-#include "dialogs/saisieY.h"
-#include "dialogs/trfchro.h"
+#include "dialogs/commun/aide.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/commun/parametresmanuels.h"
+#include "dialogs/courbes/definition.h"
+#include "dialogs/operations/transfertchronique.h"
+#include "dialogs/reglages/parametresauto.h"
 #include "expression/etat.h"
 #include "expression/formatage.h"
-#include "graph/fichiers/emplacements.h"
 #include "graph/courbes/GCC.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDG.h"
@@ -35,6 +34,7 @@
 #include "graph/courbes/GCRS.h"
 #include "graph/courbes/genres.h"
 #include "graph/courbes/pointscourbe.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichiertexte.h"
 
 // ---------------------------------------------------------------------------------------

@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include "dialogs/AvertRep.h"
-#include "dialogs/coeffPP.h"
-#include "dialogs/saiscoef.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/courbes/pointsparticuliers.h"
+#include "dialogs/repere/orthonorme.h"
 #include "graph/aires/GCAire.h"
 #include "graph/aires/GCTrAire.h"
 #include "graph/courbes/GCDessin.h"

@@ -6,10 +6,10 @@
 
 #include "adressesite.h"
 
-#include "dialogs/apropos.h"
-#include "dialogs/defoptions.h"
-#include "dialogs/fnauxi.h"
-#include "dialogs/parperso.h"
+#include "dialogs/aide/apropos.h"
+#include "dialogs/courbes/fonctionsauxiliaires.h"
+#include "dialogs/reglages/options.h"
+#include "dialogs/reglages/parametresperso.h"
 #include "window/fenetre.h"
 
 void TForm1::Fonctionsauxiliaires1Click(QAction*)

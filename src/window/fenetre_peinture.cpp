@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "dialogs/progression.h"
+#include "dialogs/commun/progression.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/repere/GCRepere.h"
 #include "graph/textes/GCTexte.h"

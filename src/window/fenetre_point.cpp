@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "dialogs/crbattach.h"
+#include "dialogs/courbes/courbesassociees.h"
 #include "expression/etat.h"
 #include "expression/fonction.h"
 #include "expression/formatage.h"

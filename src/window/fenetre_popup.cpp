@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "dialogs/editform.h"
-#include "dialogs/dialtit.h"
-#include "dialogs/fiches.h"
+#include "dialogs/commun/fiches.h"
+#include "dialogs/commun/titre.h"
+#include "dialogs/documents/editeur.h"
 #include "expression/etat.h"
 #include "expression/fonction.h"
 #include "graph/aires/GCAire.h"

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "dialogs/dialWav.h"
-#include "dialogs/etatsaisie.h"
-#include "dialogs/fiches.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/commun/fiches.h"
+#include "dialogs/son/conversionswav.h"
 #include "expression/formatage.h"
 #include "graph/courbes/GCC.h"
 #include "graph/courbes/GCDessin.h"

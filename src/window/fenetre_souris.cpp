@@ -15,10 +15,10 @@
 #include <QStatusTipEvent>
 #include <cmath>
 
-#include "dialogs/affcom.h"
-#include "dialogs/crbattach.h"
-#include "dialogs/distinfo.h"
-#include "dialogs/fiches.h"
+#include "dialogs/commun/fiches.h"
+#include "dialogs/courbes/courbesassociees.h"
+#include "dialogs/documents/commentaires.h"
+#include "dialogs/repere/infodistances.h"
 #include "expression/etat.h"
 #include "expression/fonction.h"
 #include "expression/formatage.h"

@@ -2,8 +2,8 @@
 // through the text chooser.
 #include <QAction>
 
-#include "dialogs/etatsaisie.h"
-#include "dialogs/selcourb.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/courbes/designation.h"
 #include "expression/formatage.h"
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCDessin.h"

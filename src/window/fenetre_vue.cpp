@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <cmath>
 
-#include "dialogs/aide.h"
-#include "dialogs/dialzoom.h"
-#include "dialogs/fiches.h"
+#include "dialogs/commun/aide.h"
+#include "dialogs/commun/fiches.h"
+#include "dialogs/repere/zoomautomatique.h"
 #include "expression/etat.h"
 #include "expression/fonction.h"
 #include "expression/formatage.h"

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "dialogs/etatsaisie.h"
-#include "dialogs/aide.h"
-#include "dialogs/fiches.h"
-#include "dialogs/minmaxpar.h"
-#include "dialogs/paraauto.h"
+#include "dialogs/commun/aide.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/commun/fiches.h"
+#include "dialogs/reglages/bornesparametre.h"
+#include "dialogs/reglages/parametresauto.h"
 #include "expression/etat.h"
 #include "expression/formatage.h"
 #include "expression/paramperso.h"

@@ -21,12 +21,12 @@
 #include <functional>
 #include <ostream>
 
-#include "dialogs/dialogues.h"
-#include "dialogs/etatsaisie.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "etat_essai.h"
 #include "expression/etat.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCDessin.h"
-#include "etat_essai.h"
 #include "interlocuteur_essai.h"
 
 // The program's own dialogs and curve chooser in place for the time of a test: what

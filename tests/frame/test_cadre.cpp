@@ -26,10 +26,10 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
-#include "dialogs/aide.h"
-#include "dialogs/fiches.h"
+#include "dialogs/aide/fenetreaide.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/commun/fiches.h"
 #include "dialogs/pilote_saisie.h"
-#include "dialogs/saiscoef.h"
 #include "frame/Main.h"
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCCourbe.h"

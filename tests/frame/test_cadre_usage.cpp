@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "dialogs/aide.h"
+#include "dialogs/aide/fenetreaide.h"
 #include "dialogs/pilote_saisie.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDessin.h"

@@ -6,9 +6,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "dialogs/commun/processusdynamique.h"
+#include "dialogs/courbes/definition.h"
 #include "dialogs/pilote_saisie.h"
-#include "dialogs/procdyn.h"
-#include "dialogs/saisieY.h"
 #include "graph/aires/GCProcDyn.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDessin.h"

@@ -28,8 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dialogs/editform.h"
-#include "dialogs/etatsaisie.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/documents/editeur.h"
 #include "dialogs/pilote_saisie.h"
 #include "frame/dialoguescadre.h"
 #include "frame/listedocuments.h"
@@ -40,14 +40,14 @@
 #include "graph/courbes/pointscourbe.h"
 #include "graph/derivees/GCOperBinaire.h"
 #include "graph/derivees/GCOperUnaire.h"
+#include "graph/document/document.h"
+#include "graph/fichiers/fichierstravail.h"
+#include "graph/fichiers/fichiertexte.h"
 #include "graph/textes/GCTexte.h"
 #include "interlocuteur_essai.h"
 #include "outils_cadre.h"
-#include "graph/document/document.h"
 #include "window/fenetre.h"
 #include "window/varpar.h"
-#include "graph/fichiers/fichiertexte.h"
-#include "graph/fichiers/fichierstravail.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "commun_fuzz.h"
-#include "dialogs/voirechant.h"
+#include "dialogs/feuille/echantillons.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
 {

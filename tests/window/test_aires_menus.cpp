@@ -15,8 +15,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "dialogs/dialogues.h"
-#include "dialogs/fiches.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/commun/fiches.h"
 #include "dialogs/pilote_saisie.h"
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCDessin.h"

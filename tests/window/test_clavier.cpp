@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "dialogs/etatsaisie.h"
+#include "dialogs/commun/etatsaisie.h"
 #include "dialogs/pilote_saisie.h"
 #include "expression/etat.h"
 #include "expression/paramperso.h"

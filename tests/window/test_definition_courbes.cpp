@@ -12,20 +12,20 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "dialogs/dialogues.h"
-#include "dialogs/etatsaisie.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/courbes/definition.h"
 #include "dialogs/pilote_saisie.h"
-#include "dialogs/saisieY.h"
 #include "expression/formatage.h"
 #include "graph/aires/GCAire.h"
-#include "graph/fichiers/palette.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/GCDessin.h"
+#include "graph/courbes/genres.h"
 #include "graph/courbes/pointscourbe.h"
+#include "graph/fichiers/palette.h"
 #include "graph/repere/GCRepere.h"
 #include "outils_fenetre.h"
 #include "window/fenetre_courbes.h"
-#include "graph/courbes/genres.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "dialogs/feuille/echantillons.h"
 #include "dialogs/pilote_saisie.h"
-#include "dialogs/voirechant.h"
 #include "graph/courbes/GCC.h"
 #include "graph/courbes/GCDG.h"
 #include "graph/courbes/GCDessin.h"

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "dialogs/fiches.h"
+#include "dialogs/commun/fiches.h"
 #include "dialogs/pilote_saisie.h"
 #include "expression/fonction.h"
 #include "graph/courbes/genres.h"

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "dialogs/dialogues.h"
-#include "dialogs/etatsaisie.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/commun/etatsaisie.h"
 #include "dialogs/pilote_saisie.h"
 #include "graph/courbes/GCA.h"
 #include "graph/courbes/pointscourbe.h"

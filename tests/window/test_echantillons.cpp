@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/feuille/echantillons.h"
 #include "dialogs/pilote_saisie.h"
-#include "dialogs/voirechant.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/courbes/pointscourbe.h"
 #include "graph/derivees/GCOperUnaire.h"

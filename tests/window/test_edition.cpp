@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/fiches.h"
+#include "dialogs/commun/fiches.h"
 #include "dialogs/pilote_saisie.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/repere/GCRepere.h"

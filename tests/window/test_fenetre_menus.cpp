@@ -11,8 +11,8 @@
 #include <QUrl>
 #include <functional>
 
-#include "dialogs/dialogues.h"
-#include "dialogs/etatsaisie.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/commun/etatsaisie.h"
 #include "graph/courbes/GCDessin.h"
 #include "outils_fenetre.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-#include "dialogs/dialogues.h"
+#include "dialogs/commun/dialogues.h"
 #include "dialogs/pilote_saisie.h"
 #include "graph/aires/GCAire.h"
 #include "graph/aires/GCTrAire.h"

@@ -12,11 +12,11 @@
 #include <complex>
 #include <functional>
 
-#include "dialogs/coefech.h"
+#include "dialogs/operations/echantillonnagetfd.h"
 #include "dialogs/pilote_saisie.h"
 #include "graph/courbes/GCC.h"
-#include "graph/courbes/GCE.h"
 #include "graph/courbes/GCDessin.h"
+#include "graph/courbes/GCE.h"
 #include "graph/courbes/pointscourbe.h"
 #include "graph/derivees/GCOperBinaire.h"
 #include "graph/derivees/GCOperUnaire.h"

@@ -13,12 +13,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "dialogs/affcom.h"
-#include "dialogs/dialogues.h"
-#include "dialogs/distinfo.h"
-#include "dialogs/etatsaisie.h"
-#include "expression/formatage.h"
+#include "dialogs/commun/dialogues.h"
+#include "dialogs/commun/etatsaisie.h"
+#include "dialogs/documents/commentaires.h"
 #include "dialogs/pilote_saisie.h"
+#include "dialogs/repere/infodistances.h"
+#include "expression/formatage.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/courbes/GCRS.h"
 #include "graph/courbes/genres.h"

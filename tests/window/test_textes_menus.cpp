@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/dialogues.h"
-#include "dialogs/dialtext.h"
+#include "dialogs/commun/dialogues.h"
 #include "dialogs/pilote_saisie.h"
+#include "dialogs/textes/texte.h"
 #include "expression/formatage.h"
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCDessin.h"

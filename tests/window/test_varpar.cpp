@@ -8,8 +8,8 @@
 #include <QToolButton>
 #include <QTableWidget>
 
-#include "dialogs/aide.h"
-#include "dialogs/etatsaisie.h"
+#include "dialogs/aide/fenetreaide.h"
+#include "dialogs/commun/etatsaisie.h"
 #include "dialogs/pilote_saisie.h"
 #include "expression/etat.h"
 #include "objets_fenetre.h"

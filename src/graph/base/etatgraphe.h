@@ -39,7 +39,7 @@ public:
     virtual ~Interlocuteur() = default;
     // A message box (queued when it comes while painting).
     virtual void message(const QString& texte) = 0;
-    // The same box offering also the help at that topic (dialogs/aide.h); by default the
+    // The same box offering also the help at that topic (dialogs/commun/aide.h); by default the
     // message alone.
     virtual void messageAvecAide(const QString& texte, int sujet) { message(texte); }
     // A box captioned "Attention !": something the user left out and must give; by default
