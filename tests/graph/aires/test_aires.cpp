@@ -232,8 +232,9 @@ TEST_F(Aires, PointsNonCalculablesJamaisPeints)
         for (int l = 0; l < bord->Bitmap().height(); ++l) {
             double x, y;
             r.PixelVersMonde(c, l, x, y);
-            if (x > 0.9 && y > -2.5)
+            if (x > 0.9 && y > -2.5) {
                 ASSERT_EQ(bord->Bitmap().pixelIndex(c, l), 0) << "x=" << x << " y=" << y;
+            }
         }
     }
     // A relation that cannot be computed is false before its negation: the negated one
@@ -244,8 +245,9 @@ TEST_F(Aires, PointsNonCalculablesJamaisPeints)
     for (int c = 0; c < n->Bitmap().width(); ++c) {
         double x, y;
         r.PixelVersMonde(c, 200, x, y);
-        if ((x > -4.9 && x <= 0) || (x > 0.01 && x < 0.9))
+        if ((x > -4.9 && x <= 0) || (x > 0.01 && x < 0.9)) {
             EXPECT_EQ(n->Bitmap().pixelIndex(c, 200), 1) << "x=" << x;
+        }
     }
     EXPECT_EQ(ErreurCalcul(), 0);
 }
