@@ -197,6 +197,16 @@ Nettoyage& nettoyage()
     return n;
 }
 
+// Where the runs make their working folders: the chosen temporary folder, else the user's
+// application data.
+QString baseDossiersTravail()
+{
+    const QString& choisi = etatGraphe().DossierTemp;
+    if (!choisi.isEmpty())
+        return choisi;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("temp");
+}
+
 }  // namespace
 
 EtatGraphe& etatGraphe()
@@ -223,10 +233,7 @@ void reinitialiseGraphe()
 
 void LanceNettoyageDossiers()
 {
-    QString base = etatGraphe().DossierTemp;
-    if (base.isEmpty())
-        base = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("temp");
-    nettoyage().lance(base);
+    nettoyage().lance(baseDossiersTravail());
 }
 
 void AttendNettoyageDossiers()
@@ -246,9 +253,7 @@ QString dossierTravail()
     EtatGraphe& etat = etatGraphe();
     if (!etat.DossierTravail.isEmpty() && QDir(etat.DossierTravail).exists())
         return etat.DossierTravail;
-    QString base = etat.DossierTemp;
-    if (base.isEmpty())
-        base = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("temp");
+    const QString base = baseDossiersTravail();
     QDir().mkpath(base);
     auto& dossier = dossierTemporaire();
     dossier = std::make_unique<DossierVivant>(QDir(base).filePath("travail-XXXXXX"));
