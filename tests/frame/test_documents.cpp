@@ -27,6 +27,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "dialogs/commun/etatsaisie.h"
 #include "dialogs/documents/editeur.h"
@@ -88,6 +92,25 @@ public:
 private:
     QString mere_;
 };
+
+// A write of that file killed halfway, in a process of its own (the system ends a process
+// that passes its file size limit): what it leaves beside the file stays there.
+void EcritureTuee(const QString& chemin, const QByteArray& octets)
+{
+    ASSERT_GT(octets.size(), 1024);
+    const pid_t fils = fork();
+    if (fils == 0) {
+        const rlimit taille{1024, 1024}, coeur{0, 0};
+        setrlimit(RLIMIT_FSIZE, &taille);
+        setrlimit(RLIMIT_CORE, &coeur);
+        std::signal(SIGXFSZ, SIG_DFL);
+        EcritOctets(chemin, octets);
+        _exit(0);
+    }
+    int etat = 0;
+    ASSERT_EQ(waitpid(fils, &etat, 0), fils);
+    ASSERT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGXFSZ);
+}
 
 class Documents : public CadreEssai {
 protected:
@@ -398,9 +421,9 @@ TEST_F(Documents, ListesDAilleursMauvaisDocumentsEtExtensionsEnMajuscules)
 
 // Ouvrir and Enregistrer start where the user last chose a document; before that, in the
 // documents folder, or in the home folder of a new account that has none (never the
-// program's own folder). A save cut short between its two steps left a whole copy named
-// after the document: the next save of that document takes such leftovers away, and only
-// them.
+// program's own folder). A save killed between its two steps left its temporary file beside
+// the document: the next save of that document takes all such leftovers away, and nothing
+// else, whatever the names of the copies the user made of it.
 TEST_F(Documents, DossierDesDialoguesEtRestesDUnEnregistrementInterrompu)
 {
     TMainForm& f = demarreVisible(options());
@@ -413,27 +436,35 @@ TEST_F(Documents, DossierDesDialoguesEtRestesDUnEnregistrementInterrompu)
     dialogues.enregistrement = doc("cours.vrk");
     ASSERT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
     const QByteArray document = OctetsDe(doc("cours.vrk"));
-    struct Reste {
-        const char* nom;
-        QByteArray octets;
-        bool retire;
-    };
-    const Reste restes[] = {
-        {"cours.vrk.QdmgSH", document, true},
-        {"cours.vrk.xYzzyq", document.left(40), true},   // cut short while written
-        {"cours.vrk.backup", document, false},           // a name that reads as a word
-        {"cours.vrk.Ancien", document, false},
-        {"cours.vrk.AbCdEf", "notes du cours", false},   // not a document
-        {"cours.vrk.QdmgSHx", document, false},
-        {"autre.vrk.QdmgSH", document, false},           // another document's
-    };
-    for (const Reste& r : restes)
-        EcritOctetsEssai(doc(r.nom), r.octets);
+    // The user's copies, under every kind of name: six letters of any case, words, digits.
+    const QStringList copies{"cours.vrk.sujetA", "cours.vrk.eleveB", "cours.vrk.copieB", "cours.vrk.TPnote",
+                             "cours.vrk.QdmgSH", "cours.vrk.xYzzyq", "cours.vrk.backup", "cours.vrk.Ancien",
+                             "cours.vrk.2024ab", "cours.vrk~",       ".cours.vrk.swp",   "autre.vrk"};
+    for (const QString& nom : copies)
+        EcritOctetsEssai(doc(nom), document);
     ASSERT_TRUE(QDir(docs.path()).mkdir("cours.vrk.DoSsIe"));
+    const QByteArray long_ = document + QByteArray(4096, ' ');
+    for (int i = 0; i < 3; ++i)
+        EcritureTuee(doc("cours.vrk"), long_);
+    EcritureTuee(doc("autre.vrk"), long_);
+    const auto tous = [&] {
+        QStringList noms = QDir(docs.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        noms.sort();
+        return noms;
+    };
+    const QStringList avant = tous();
+    ASSERT_EQ(avant.size(), copies.size() + 2 + 4);
+    EXPECT_EQ(OctetsDe(doc("cours.vrk")), document);
+
     EXPECT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
-    for (const Reste& r : restes)
-        EXPECT_EQ(QFileInfo::exists(doc(r.nom)), !r.retire) << r.nom;
-    EXPECT_TRUE(QFileInfo(doc("cours.vrk.DoSsIe")).isDir());
+    QStringList restent = copies + QStringList{"cours.vrk", "cours.vrk.DoSsIe"};
+    for (const QString& nom : avant)
+        if (nom.startsWith(".autre.vrk."))
+            restent << nom;  // another file's: its own next write takes it
+    restent.sort();
+    EXPECT_EQ(tous(), restent);
+    for (const QString& nom : copies)
+        EXPECT_EQ(OctetsDe(doc(nom)), document) << nom.toStdString();
     EXPECT_EQ(OctetsDe(doc("cours.vrk")), document);
     // The next dialogs start in that folder.
     f.FileOpenItemClick();

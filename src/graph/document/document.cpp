@@ -668,8 +668,6 @@ RapportEcriture EnregistreDocument(const QString& chemin, const ModeleDocument& 
         return r;
     }
     r.ok = true;
-    // What a save of this document cut short between its two steps left beside it.
-    RetireRestesEnregistrement(chemin, EnteteDocument.toLatin1());
     if (e.utf8)
         interlocuteur().avertit(
             QStringLiteral("%1 enregistré en UTF-8. %2")

@@ -97,8 +97,8 @@ struct RapportEcriture {
 // Writes the window's document to that path through a temporary file renamed over it.
 // A failure shows "Impossible d'enregistrer <fichier>" and the reason, and leaves the
 // previous file as it was; a document that had to be written in UTF-8 is noted in the
-// warnings memo. Once written, the leftovers of earlier saves of that document cut short
-// ("name.vrk.XXXXXX", RetireRestesEnregistrement) are removed.
+// warnings memo. Once written, what earlier saves of that document cut short left beside
+// it goes (EcritOctets).
 RapportEcriture EnregistreDocument(const QString& chemin, const ModeleDocument& modele);
 
 // ---------------------------------------------------------------------------------------

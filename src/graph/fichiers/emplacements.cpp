@@ -3,11 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <algorithm>
 #include <sys/stat.h>
 
 #include "graph/base/etatgraphe.h"
@@ -86,35 +84,4 @@ QString RefusFichier(const QString& chemin)
     if (S_ISSOCK(etat.st_mode))
         return QStringLiteral("%1 est une prise de communication (socket), pas un fichier !").arg(nom);
     return QStringLiteral("%1 n'est pas un fichier ordinaire !").arg(nom);
-}
-
-int RetireRestesEnregistrement(const QString& chemin, const QByteArray& debut)
-{
-    const QFileInfo document(chemin);
-    const QDir dossier = document.absoluteDir();
-    // Six letters of either case drawn at random by the save; names whose letters read as
-    // a word are left.
-    static const QRegularExpression mot(QStringLiteral("^([a-z]{6}|[A-Z]{6}|[A-Z][a-z]{5})$"));
-    const QString prefixe = document.fileName() + QLatin1Char('.');
-    int retires = 0;
-    const QStringList noms = dossier.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& nom : noms) {
-        const QString lettres = nom.mid(prefixe.size());
-        if (!nom.startsWith(prefixe) || lettres.size() != 6 || mot.match(lettres).hasMatch())
-            continue;
-        if (!std::all_of(lettres.begin(), lettres.end(),
-                         [](QChar c) { return c.unicode() < 128 && c.isLetter(); }))
-            continue;
-        const QString reste = dossier.filePath(nom);
-        const QFileInfo info(reste);
-        if (info.isSymLink() || !info.isFile())
-            continue;
-        QFile f(reste);
-        if (!f.open(QIODevice::ReadOnly) || f.read(debut.size()) != debut)
-            continue;
-        f.close();
-        if (QFile::remove(reste))
-            ++retires;
-    }
-    return retires;
 }

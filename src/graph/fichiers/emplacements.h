@@ -36,9 +36,3 @@ DossierEcriture DossierPourEcrire(const QString& voulu);
 // cannot be read as one: "Fichier … introuvable !" when nothing is there, or what is there
 // (a folder, a device, a pipe, a socket).
 QString RefusFichier(const QString& chemin);
-
-// The files that an interrupted save of the file left beside it: "name.XXXXXX", six
-// letters, holding text that begins with debut. Removed, except names whose letters read
-// as a word (all small, all capitals, or one capital then small letters), which a user may
-// have given a copy. The number removed.
-int RetireRestesEnregistrement(const QString& chemin, const QByteArray& debut);

@@ -2,11 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <QStringDecoder>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "graph/fichiers/emplacements.h"
 
@@ -332,30 +336,151 @@ QString RaisonSysteme(int numero, const QString& repli)
     return repli.isEmpty() ? QStringLiteral("erreur inconnue") : repli;
 }
 
+namespace {
+
+// The temporary file of a write lies beside its file, under a hidden name that carries the
+// program's mark: ".cours.vrk.virk-provisoire-" and six random letters or digits. No user
+// names a file so, and nothing else of the program is named so: what a write cut short
+// left (the program killed between writing and renaming) is known as ours by that name.
+const QLatin1String MarqueProvisoire(".virk-provisoire-");
+constexpr int LettresProvisoire = 6;
+constexpr int LongueurNomMax = 255;  // bytes of one name in a folder
+
+// ".name.virk-provisoire-": the name cut where it would make too long a name.
+QString PrefixeProvisoire(QString nom)
+{
+    const int place = LongueurNomMax - 1 - int(MarqueProvisoire.size()) - LettresProvisoire;
+    while (!nom.isEmpty() && QFile::encodeName(nom).size() > place) {
+        nom.chop(1);
+        if (!nom.isEmpty() && nom.back().isHighSurrogate())
+            nom.chop(1);
+    }
+    return QLatin1Char('.') + nom + MarqueProvisoire;
+}
+
+bool EstLettreProvisoire(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+}
+
+QString LettresAuHasard()
+{
+    static const char lettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString r;
+    for (int i = 0; i < LettresProvisoire; ++i)
+        r += QLatin1Char(lettres[QRandomGenerator::global()->bounded(int(sizeof lettres) - 1)]);
+    return r;
+}
+
+// The file a path writes to: the path itself, or the end of the links it names (the links
+// stay links).
+QString CibleEcriture(const QString& chemin)
+{
+    QFileInfo info(chemin);
+    for (int liens = 0; liens < 40 && info.isSymLink(); ++liens)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? chemin : info.absoluteFilePath();
+}
+
+bool EcritTout(int fd, const QByteArray& octets)
+{
+    const char* p = octets.constData();
+    qsizetype reste = octets.size();
+    while (reste > 0) {
+        const ssize_t n = ::write(fd, p, std::size_t(reste));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        reste -= n;
+    }
+    return true;
+}
+
+// Writes the bytes to a new temporary file beside the target, then renames it over the
+// target; the target stays whole on any failure, and the temporary file goes. The system's
+// reason of a failure in *raison.
+bool RemplaceParProvisoire(const QString& cible, const QByteArray& octets, QString& raison)
+{
+    const QFileInfo info(cible);
+    const QString prefixe = QDir(info.absolutePath()).filePath(PrefixeProvisoire(info.fileName()));
+    const QByteArray nomCible = QFile::encodeName(cible);
+    struct stat existant {};
+    const bool existe = ::stat(nomCible.constData(), &existant) == 0;
+    if (existe && ::access(nomCible.constData(), W_OK) != 0) {
+        raison = RaisonSysteme(errno);
+        return false;
+    }
+    QByteArray provisoire;
+    int fd = -1;
+    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
+        provisoire = QFile::encodeName(prefixe + LettresAuHasard());
+        fd = ::open(provisoire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        raison = RaisonSysteme(errno);
+        return false;
+    }
+    // The file keeps its rights; a new one gets those that the user's mask allows.
+    bool ok = EcritTout(fd, octets) && (!existe || ::fchmod(fd, existant.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+    int numero = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        numero = errno;
+    }
+    if (ok && ::rename(provisoire.constData(), nomCible.constData()) != 0) {
+        ok = false;
+        numero = errno;
+    }
+    if (!ok) {
+        ::unlink(provisoire.constData());
+        raison = RaisonSysteme(numero);
+    }
+    return ok;
+}
+
+}  // namespace
+
+int RetireRestesEcriture(const QString& chemin)
+{
+    const QFileInfo document(CibleEcriture(chemin));
+    const QDir dossier = document.absoluteDir();
+    const QString prefixe = PrefixeProvisoire(document.fileName());
+    int retires = 0;
+    const QStringList noms = dossier.entryList({prefixe + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& nom : noms) {
+        const QString lettres = nom.mid(prefixe.size());
+        if (!nom.startsWith(prefixe) || lettres.size() != LettresProvisoire
+            || !std::all_of(lettres.begin(), lettres.end(), EstLettreProvisoire))
+            continue;
+        const QString reste = dossier.filePath(nom);
+        const QFileInfo info(reste);
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        if (QFile::remove(reste))
+            ++retires;
+    }
+    return retires;
+}
+
 bool EcritOctets(const QString& chemin, const QByteArray& octets, QString* erreur)
 {
-    QSaveFile fichier(chemin);
+    const QString cible = CibleEcriture(chemin);
     QString raison;
-    // The system's reason of a failure, taken at once (errno), in French.
-    const auto echec = [&] { raison = RaisonSysteme(errno, fichier.errorString()); };
-    // Unbuffered, and flushed by hand before the commit: a write error met while
-    // emptying Qt's buffer at commit() would otherwise go unnoticed, and a cut file would
-    // replace the whole one.
-    errno = 0;
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        echec();
-    } else if (fichier.write(octets) != octets.size() || !fichier.flush()
-               || fichier.error() != QFileDevice::NoError) {
-        echec();
-        fichier.cancelWriting();
-    } else if (errno = 0; !fichier.commit()) {
-        echec();
-    } else {
-        return true;
+    if (!RemplaceParProvisoire(cible, octets, raison)) {
+        if (erreur)
+            *erreur = QStringLiteral("Impossible d'enregistrer %1 : %2").arg(chemin, raison);
+        return false;
     }
-    if (erreur)
-        *erreur = QStringLiteral("Impossible d'enregistrer %1 : %2").arg(chemin, raison);
-    return false;
+    // What writes of this file cut short left beside it (the working files go with their
+    // folder).
+    if (!DansDossiersDeTravail(cible))
+        RetireRestesEcriture(cible);
+    return true;
 }
 
 EcritureTexte EcritFichierTexte(const QString& chemin, const QStringList& lignes, PolitiqueEncodage politique)

@@ -5,8 +5,11 @@
 // an end is a line (a CR that ends the file is dropped); a lone CR elsewhere stays in its
 // line.
 //
-// Writing: Windows-1252 with CR LF after every line, through QSaveFile (a temporary file
-// renamed over the target), so a failed save leaves the previous file whole.
+// Writing: Windows-1252 with CR LF after every line, through a temporary file renamed over
+// the target, so a failed save leaves the previous file whole. The temporary file is hidden
+// beside the target under a name that carries the program's mark (".cours.vrk.virk-
+// provisoire-" and six letters or digits); a write that was cut short (the program killed)
+// leaves one, which the next write of that file removes.
 // A character that Windows-1252 cannot hold is never dropped silently. What happens then
 // is the caller's choice (PolitiqueEncodage):
 //  - RepliUtf8 (the default): the whole file is written in UTF-8 instead, which our
@@ -125,6 +128,11 @@ QByteArray EncodeLignes(const QStringList& lignes, PolitiqueEncodage politique,
 // Writes the lines (see the top of this file).
 EcritureTexte EcritFichierTexte(const QString& chemin, const QStringList& lignes,
                                 PolitiqueEncodage politique = PolitiqueEncodage::RepliUtf8);
-// Writes bytes through QSaveFile. On failure returns false with a French message in
-// *erreur; the previous file is left whole.
+// Writes bytes through a temporary file (see the top of this file). On failure returns
+// false with a French message in *erreur; the previous file is left whole. A path that is a
+// link writes the file it leads to. Once written, the temporary files that writes of this
+// file cut short left beside it go (not in the working folders, which go whole).
 bool EcritOctets(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+// Removes the temporary files that writes of this file cut short left beside it, and
+// nothing else; the number removed.
+int RetireRestesEcriture(const QString& chemin);

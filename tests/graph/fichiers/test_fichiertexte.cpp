@@ -311,7 +311,7 @@ TEST(FichierTexte, EnregistrementEchoueLaisseLAncienFichierEntier)
         EXPECT_TRUE(e.erreur.endsWith(QStringLiteral(" : fichier trop grand pour ce disque ou cet utilisateur")))
             << e.erreur.toStdString();
         EXPECT_EQ(LitOctets(chemin), ancien);
-        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"cours.vrk"});  // no leftover
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cours.vrk"});  // no leftover
     }
 
     // A folder that does not exist.
