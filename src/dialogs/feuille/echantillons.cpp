@@ -39,6 +39,10 @@
 namespace {
 
 constexpr int RoleFormule = Qt::UserRole;
+// The value the program wrote in the cell, and the mark of a cell of the fit's columns:
+// both go when the cell changes.
+constexpr int RoleValeur = Qt::UserRole + 1;
+constexpr int RoleAjustement = Qt::UserRole + 2;
 
 QString texteReel(double v)
 {
@@ -67,7 +71,8 @@ public:
     {
         auto* ligne = qobject_cast<QLineEdit*>(editeur);
         auto* feuille = qobject_cast<FeuilleCalcul*>(parent());
-        if (ligne && feuille)
+        // An entry left as it was changes nothing: a value the program wrote keeps its digits.
+        if (ligne && feuille && ligne->text() != index.data(RoleFormule).toString())
             feuille->fixe(index.row(), index.column(), FormuleAnglaise(ligne->text()));
     }
 };
@@ -183,9 +188,17 @@ bool FeuilleCalcul::evalue(int ligne, int colonne, double& v, int profondeur) co
 {
     if (ligne < 0 || colonne < 0 || ligne >= rowCount() || colonne >= columnCount())
         return false;
-    const QString f = formule(ligne, colonne).trimmed();
-    if (!f.startsWith(QLatin1Char('=')))
+    const QTableWidgetItem* ici = item(ligne, colonne);
+    if (!ici)
+        return false;
+    const QString f = ici->data(RoleFormule).toString().trimmed();
+    if (!f.startsWith(QLatin1Char('='))) {
+        if (const QVariant ecrite = ici->data(RoleValeur); ecrite.isValid()) {
+            v = ecrite.toDouble();
+            return true;
+        }
         return NombreCellule(f, v);
+    }
     const std::size_t k = std::size_t(ligne) * std::size_t(columnCount()) + std::size_t(colonne);
     switch (calcul_.etats[k]) {
     case Calcul::Fait:
@@ -289,7 +302,47 @@ void FeuilleCalcul::fixeSansCalcul(int ligne, int colonne, const QString& saisie
     }
     calcul_.valide = false;
     i->setData(RoleFormule, saisie);
+    i->setData(RoleValeur, QVariant());
+    i->setData(RoleAjustement, QVariant());
     i->setText(saisie);
+}
+
+void FeuilleCalcul::fixeValeur(int ligne, int colonne, double v)
+{
+    fixeSansCalcul(ligne, colonne, texteReel(v));
+    item(ligne, colonne)->setData(RoleValeur, v);
+}
+
+void FeuilleCalcul::fixeAjustement(int ligne, int colonne, const QString& formule)
+{
+    fixeSansCalcul(ligne, colonne, formule);
+    item(ligne, colonne)->setData(RoleAjustement, true);
+}
+
+bool FeuilleCalcul::estAjustement(int ligne, int colonne) const
+{
+    const QTableWidgetItem* i = item(ligne, colonne);
+    return i && i->data(RoleAjustement).toBool();
+}
+
+void FeuilleCalcul::vide(const QTableWidgetSelectionRange& plage)
+{
+    for (int l = plage.topRow(); l <= plage.bottomRow(); ++l)
+        for (int c = plage.leftColumn(); c <= plage.rightColumn(); ++c)
+            if (item(l, c))
+                fixeSansCalcul(l, c, QString());
+}
+
+void FeuilleCalcul::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && e->modifiers() == Qt::NoModifier &&
+        state() != EditingState) {
+        for (const QTableWidgetSelectionRange& p : selectedRanges())
+            vide(p);
+        recalcule();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }
 
 void FeuilleCalcul::fixe(int ligne, int colonne, const QString& saisie)
@@ -340,8 +393,8 @@ TEchant::TEchant(const std::vector<FeuilleValeurs>& feuilles, QWidget* parent) :
         const int n = int(std::min(f.x.size(), f.y.size()));
         auto* grille = new FeuilleCalcul(std::max(n, 1) + 20, 6, onglets);
         for (int l = 0; l < n; ++l) {
-            grille->fixeSansCalcul(l, 0, texteReel(f.x[std::size_t(l)]));
-            grille->fixeSansCalcul(l, 1, texteReel(f.y[std::size_t(l)]));
+            grille->fixeValeur(l, 0, f.x[std::size_t(l)]);
+            grille->fixeValeur(l, 1, f.y[std::size_t(l)]);
         }
         grille->fixeTitreColonne(0, f.titreX);
         grille->fixeTitreColonne(1, f.titreY);
@@ -486,6 +539,14 @@ void TEchant::Previsions(int entree)
     const QList<QTableWidgetSelectionRange> plages = f->selectedRanges();
     const int c = plages.size() == 1 && plages[0].rightColumn() >= 2 ? plages[0].rightColumn() : 2;
     const char* const titres[3] = {" Prévisions ", " Résidus ", " Ecarts standardisés "};
+    // The rows no longer read lose what an earlier fit wrote there: the column is of this fit
+    // only.
+    std::vector<char> lue(std::size_t(f->rowCount()), 0);
+    for (const int l : lignes)
+        lue[std::size_t(l)] = 1;
+    for (int l = 0; l < f->rowCount(); ++l)
+        if (!lue[std::size_t(l)] && f->estAjustement(l, c))
+            f->fixeSansCalcul(l, c, QString());
     for (const int l : lignes) {
         const QString i = QString::number(l + 1);
         QString formule;
@@ -499,7 +560,7 @@ void TEchant::Previsions(int entree)
         else
             formule = QStringLiteral("=(B") + i + QStringLiteral("-(") + a + QStringLiteral(")*A") + i + QStringLiteral("-(") +
                       b + QStringLiteral("))/") + et;
-        f->fixeSansCalcul(l, c, formule);
+        f->fixeAjustement(l, c, formule);
     }
     f->fixeTitreColonne(c, QString::fromUtf8(titres[entree]));
     f->recalcule();
@@ -612,16 +673,15 @@ void TEchant::copie(bool couper)
     QStringList lignes;
     for (int l = p.topRow(); l <= p.bottomRow(); ++l) {
         QStringList cellules;
-        for (int c = p.leftColumn(); c <= p.rightColumn(); ++c) {
+        for (int c = p.leftColumn(); c <= p.rightColumn(); ++c)
             cellules << f->texte(l, c);
-            if (couper)
-                f->fixeSansCalcul(l, c, QString());
-        }
         lignes << cellules.join(QLatin1Char('\t'));
     }
     QApplication::clipboard()->setText(lignes.join(QLatin1Char('\n')));
-    if (couper)
+    if (couper) {
+        f->vide(p);
         f->recalcule();
+    }
 }
 
 void TEchant::colle()
@@ -629,13 +689,24 @@ void TEchant::colle()
     FeuilleCalcul* f = feuille();
     if (!f || f->currentRow() < 0)
         return;
-    QStringList lignes = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    const QString texte = QApplication::clipboard()->text();
+    QStringList lignes = texte.split(QLatin1Char('\n'));
     if (!lignes.isEmpty() && lignes.back().isEmpty())
         lignes.removeLast();
+    // Columns part at tabs; in a block without tabs, at ";" (the sheet's own saves, the files
+    // of French spreadsheets, whose decimal commas the cells read), which may also end a line.
+    const bool pointVirgule = !texte.contains(QLatin1Char('\t')) && texte.contains(QLatin1Char(';'));
     std::vector<QStringList> cellules;
     qsizetype largeur = 0;
     for (const QString& l : lignes) {
-        cellules.push_back(l.split(QLatin1Char('\t')));
+        if (pointVirgule) {
+            QString champs = l.trimmed();
+            if (champs.endsWith(QLatin1Char(';')))
+                champs.chop(1);
+            cellules.push_back(champs.split(QLatin1Char(';')));
+        } else {
+            cellules.push_back(l.split(QLatin1Char('\t')));
+        }
         largeur = std::max(largeur, cellules.back().size());
     }
     // The sheet grows once to hold the whole block: grown a row or a column at a time, each

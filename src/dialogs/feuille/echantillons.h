@@ -5,7 +5,8 @@
 // ecartypeP, variance, varianceP and racine are turned into those). The sheet computes
 // the two-column statistics ("Informations statistiques"), adds forecast, residual and
 // standardised-deviation columns from the regression line, makes a histogram of a column,
-// saves a selection as ";"-separated text, prints, copies and pastes.
+// saves a selection as ";"-separated text, prints, copies, pastes (a block of tabs, or of ";"
+// without tabs, in columns) and empties the selected cells (Delete, Backspace).
 #pragma once
 
 #include <QDialog>
@@ -52,6 +53,15 @@ public:
     void fixe(int ligne, int colonne, const QString& saisie);
     // Several cells at once (computed once at the end).
     void fixeSansCalcul(int ligne, int colonne, const QString& saisie);
+    // A value the program writes: shown with the number format, computed with as it is until
+    // the user changes the cell.
+    void fixeValeur(int ligne, int colonne, double v);
+    // A cell of a column of the fit (forecast, residual, standardised deviation), known as
+    // such until the user changes it.
+    void fixeAjustement(int ligne, int colonne, const QString& formule);
+    bool estAjustement(int ligne, int colonne) const;
+    // The cells of the range that hold something are emptied (computed later).
+    void vide(const QTableWidgetSelectionRange& plage);
     // At least that many rows and columns, the new columns named.
     void agrandit(int lignes, int colonnes);
     void recalcule();
@@ -60,6 +70,10 @@ public:
     void ajusteColonne(int colonne);
     // Decimals shown (-1: the program's number format).
     int decimales = -1;
+
+protected:
+    // Delete and Backspace empty the selected cells.
+    void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
     // The computed sheet: every formula computed once, kept until a cell changes. Following

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 #include "dialogs/aide/fenetreaide.h"
 #include "dialogs/feuille/echantillons.h"
@@ -196,6 +197,75 @@ TEST_F(Echantillons, ColonnesDuPopUpSurChaqueLigneDesStatistiques)
     }
 }
 
+// The values the program wrote are computed with as they are, not as their five decimals
+// show them, until the user changes the cell (an edit left as it was changes nothing).
+// Delete and Backspace empty the selected cells; a row no longer read loses what the last
+// fit wrote in the column written again, and nothing else: the user's own cells stay.
+TEST_F(Echantillons, ValeursEcritesExactesEtLignesQuittantLAjustementVidees)
+{
+    // A time axis in steps of 1/11025 s.
+    std::vector<double> x, y;
+    for (int k = 0; k < 40; ++k) {
+        x.push_back(k / 11025.0);
+        y.push_back(40 * x.back() + 0.001 * std::sin(k));
+    }
+    const auto droite = [](const std::vector<double>& x, const std::vector<double>& y) {
+        const double n = double(x.size());
+        double mx = 0, my = 0, sxx = 0, sxy = 0;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            mx += x[i] / n, my += y[i] / n;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            sxx += (x[i] - mx) * (x[i] - mx), sxy += (x[i] - mx) * (y[i] - my);
+        const double A = sxy / sxx;
+        return std::make_pair(A, my - A * mx);
+    };
+    const auto texte = [](std::pair<double, double> d) {
+        return QString::fromStdString("Y= " + ReelVersTexte(d.first) + "X+ " + ReelVersTexte(d.second));
+    };
+    TEchant e(Feuille(x, y));
+    e.show();
+    FeuilleCalcul* f = e.feuille();
+    EXPECT_EQ(f->texte(1, 0), "0.00009");
+    f->setCurrentCell(1, 0);
+    f->editItem(f->item(1, 0));
+    QApplication::processEvents();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Statistiques(e, {"eddte"}), QStringList{texte(droite(x, y))});
+
+    // Prévisions in E; a note of the user's below; then A5 emptied and B8 made a text.
+    Selectionne(f, {QTableWidgetSelectionRange(0, 4, 0, 4)});
+    e.Previsions(0);
+    f->fixe(45, 4, "note");
+    Selectionne(f, {QTableWidgetSelectionRange(4, 0, 4, 0)});
+    QTest::keyClick(f, Qt::Key_Delete);
+    EXPECT_EQ(f->texte(4, 0), "");
+    Selectionne(f, {QTableWidgetSelectionRange(7, 1, 7, 1)});
+    QTest::keyClick(f, Qt::Key_Backspace);
+    EXPECT_EQ(f->texte(7, 1), "");
+    f->fixe(7, 1, "absent");
+    Selectionne(f, {QTableWidgetSelectionRange(0, 4, 0, 4)});
+    e.Previsions(0);
+    std::vector<double> xr, yr;
+    for (std::size_t k = 0; k < x.size(); ++k)
+        if (k != 4 && k != 7)
+            xr.push_back(x[k]), yr.push_back(y[k]);
+    const auto [A, B] = droite(xr, yr);
+    double v = 0;
+    for (int l = 0; l < 40; ++l) {
+        SCOPED_TRACE(l);
+        if (l == 4 || l == 7) {
+            EXPECT_EQ(f->formule(l, 4), "");
+        } else {
+            ASSERT_TRUE(f->valeur(l, 4, v));
+            EXPECT_NEAR(v, A * x[std::size_t(l)] + B, 1e-4);
+        }
+    }
+    EXPECT_EQ(f->texte(45, 4), "note");
+    EXPECT_EQ(Statistiques(e, {"eddte"}), QStringList{texte({A, B})});
+}
+
 TEST_F(Echantillons, SelectionSauveeEnTexteSansRemplacerUnFichierSansDemander)
 {
     TEchant e(Feuille({1, 2, 3}, {4, 5, 6}));
@@ -247,6 +317,16 @@ TEST_F(Echantillons, CollageEtendLaFeuilleEtCalculeChaqueCelluleUneFois)
     EXPECT_EQ(v, -22.5);
     EXPECT_FALSE(f->valeur(1, 2, v));
     EXPECT_EQ(Statistiques(e, {"edmoyx", "edmoyy"}), (QStringList{"15.75", "-9"}));
+    // A block without tabs parts at ";" (a French spreadsheet's file, the sheet's own saves).
+    f->setCurrentCell(2, 0);
+    QApplication::clipboard()->setText("147,6;85,9\r\n150,2;86,1;\r\n");
+    QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    using Cellule = std::tuple<int, int, double>;
+    for (const auto& [ligne, colonne, valeur] : {Cellule{2, 0, 147.6}, Cellule{2, 1, 85.9}, Cellule{3, 0, 150.2}, Cellule{3, 1, 86.1}}) {
+        ASSERT_TRUE(f->valeur(ligne, colonne, v)) << ligne << colonne;
+        EXPECT_EQ(v, valeur);
+    }
+    EXPECT_EQ(f->texte(3, 2), "");
 
     QStringList texte{"1\t=C1+1\tfin\t\t\tx", "1"};
     for (int n = 3; n <= 60; ++n)
