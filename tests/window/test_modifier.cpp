@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "dialogs/pilote_saisie.h"
 #include "graph/courbes/GCC.h"
@@ -155,6 +156,70 @@ TEST_F(ModifierTest, UneDeriveeDiscreteSeModifieEtSeDuplique)
     EXPECT_NE(copie->Identifiant, g->Identifiant);
     EXPECT_EQ(g->Ordre, 2);
     EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join(" | ").toStdString();
+}
+
+// The derivatives that Actions > Dérivée makes are modified through their own dialog: the
+// formula derived is the mother's, shown read-only and not checked, whatever is typed, and
+// its parameters, which are not offered; the colour, width, domain and order are taken. A discrete derivative, whose abscissae are the
+// mother's points, offers no domain.
+TEST_F(ModifierTest, DeriveesDesActionsSeModifientSansFormuleAVerifier)
+{
+    TForm1 un(1);
+    auto mere = AjouteCourbeY(un, QStringLiteral("x^3"));
+    for (int ligne : {0, 1}) {   // the derivative of x^3, then its discrete derivative
+        Designe({ligne}, [](QWidget* o) { Clique(Enfant<QPushButton>(o, "ButOK")); });
+        un.action(QStringLiteral("Drive1"))->trigger();
+    }
+    ASSERT_EQ(un.Dessin().Nombre(), 3);
+    Peint(un);
+    struct Cas {
+        int ligne;
+        char genre;
+        bool domaine;
+        double pente;   // of the derivative of order 2 traced: 6x, then 0
+    };
+    for (const Cas& k : {Cas{1, 'D', true, 6}, Cas{2, 'G', false, 0}}) {
+        SCOPED_TRACE(k.genre);
+        auto d = std::dynamic_pointer_cast<GCDG>(un.Dessin().Courbes[std::size_t(k.ligne)]);
+        ASSERT_TRUE(d && d->TypeCourbe == QLatin1Char(k.genre));
+        const QString libelle = d->Libelle1;
+        QStringList vu;
+        Designe({k.ligne}, [&](QWidget* w) {
+            auto* formule = Enfant<QLineEdit>(w, "Edlib1");
+            QTest::keyClicks(formule, QStringLiteral("+1"));
+            vu << formule->text() << QString::number(formule->isReadOnly())
+               << QString::number(Enfant<QLineEdit>(w, "Edxmin")->isVisibleTo(w))
+               << QString::number(Enfant<QWidget>(w, "GroupBox3")->isEnabled());
+            if (k.domaine) {
+                Tape(Enfant<QLineEdit>(w, "Edxmin"), QStringLiteral("-2"));
+                Tape(Enfant<QLineEdit>(w, "Edxmax"), QStringLiteral("2"));
+            }
+            Enfant<QComboBox>(w, "CBordre")->setCurrentIndex(1);
+            Enfant<QComboBox>(w, "CBepais")->setCurrentIndex(2);
+            Clique(Enfant<QPushButton>(w, "Butcoul"));
+            Clique(Enfant<QPushButton>(w, "ButOK"));
+            if (w->isVisible()) {
+                ADD_FAILURE() << "dialogue refusé";
+                Clique(Enfant<QPushButton>(w, "ButAnnul"));
+            }
+        });
+        un.action(QStringLiteral("Modifier1"))->trigger();
+        EXPECT_EQ(vu, (QStringList{libelle, "1", QString::number(k.domaine), "0"}));
+        EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join(" | ").toStdString();
+        EXPECT_EQ(d->Libelle1, libelle);
+        EXPECT_EQ(d->Ordre, 2);
+        EXPECT_EQ(d->Epaisseur, 3);
+        EXPECT_EQ(d->Couleur, DeQColor(Qt::red));
+        Peint(un);
+        const std::vector<PointCourbe> points = LitFichierPoints(d->NomFichier()).points;
+        ASSERT_GT(points.size(), 10u);
+        for (const PointCourbe& p : points) {
+            EXPECT_NEAR(p.y, k.pente * p.x, 1e-4) << p.x;
+            if (k.domaine) {
+                EXPECT_LE(std::abs(p.x), 2 + 1e-9);
+            }
+        }
+    }
 }
 
 TEST_F(ModifierTest, TransfertEcritUneLigneParPointEtFaitDesChroniques)

@@ -314,7 +314,7 @@ bool TsaisieY::verifieNom()
 void TsaisieY::ButOKClick()
 {
     ErreurSaisieY = false;
-    if (Edlib1->isVisibleTo(this) && windowTitle() != QStringLiteral("Dérivée discrète n-ième"))
+    if (Edlib1->isVisibleTo(this) && !Edlib1->isReadOnly())
         verifieSyntaxe(Edlib1, QStringLiteral("Erreur de syntaxe dans le libellé n°1"), true);
     if (Edlib2->isVisibleTo(this))
         verifieSyntaxe(Edlib2, QStringLiteral("Erreur de syntaxe dans le libellé n°2"), true);
@@ -425,6 +425,8 @@ bool TsaisieY::ecritValeursImposees()
 
 void TsaisieY::Edlib1MouseDown(QLineEdit* edit, const QPoint& pos)
 {
+    if (edit->isReadOnly())
+        return;
     editeMemorisee_ = edit;
     fnPredef->popup(edit->mapToGlobal(pos) + QPoint(15, 15));
 }

@@ -30,12 +30,13 @@ public:
     explicit TsaisieY(QWidget* parent = nullptr);
 
     // --- handlers
-    // Checks every field in order (each failure shows its message and the checks go on);
-    // with no error the form closes with the OK result.
+    // Checks every field in order (each failure shows its message and the checks go on; a
+    // text only shown, read-only, is not checked); with no error the form closes with the OK
+    // result.
     void ButOKClick();
     void ButAnnulClick();
-    // Right-button press on Edlib1 or Edlib2: remembers the edit and opens the pop-up of
-    // usual functions at pos (in the edit's coordinates), 15 pixels right and below.
+    // Right-button press on Edlib1 or Edlib2 (not read-only): remembers the edit and opens the
+    // pop-up of usual functions at pos (in the edit's coordinates), 15 pixels right and below.
     void Edlib1MouseDown(QLineEdit* edit, const QPoint& pos);
     // Inserts the text of the function of that code at the caret of the remembered edit.
     void valeurabsolue1Click(int code);

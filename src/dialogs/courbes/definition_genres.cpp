@@ -223,6 +223,19 @@ void PrepareSaisieY(TsaisieY& f, GCY& c, bool nouvelle)
         choisit(f.CBordre, dg->Ordre - 1);
         f.LabelOrdre->show();
         f.CBordre->show();
+        if (!dg->Mere1.isEmpty()) {
+            // A derivative of a mother curve derives the mother's formula with the mother's
+            // parameters: its own text is only shown, its parameters not offered.
+            f.Edlib1->setReadOnly(true);
+            f.Edlib1->setToolTip(QStringLiteral("La formule dérivée est celle de la courbe mère"));
+            f.GroupBox3->setEnabled(false);
+        }
+        if (genre == QLatin1Char('G')) {
+            // A discrete derivative takes its abscissae from the mother's points.
+            for (QWidget* w : std::initializer_list<QWidget*>{f.Label1, f.Label2, f.Edxmin, f.Label3, f.Edxmax,
+                                                              f.Label4, f.Edpas, f.CBalea})
+                w->hide();
+        }
     }
 
     // Imposed values: the curves of one parameter only.

@@ -451,12 +451,13 @@ TEST_F(SaisieYTest, LegendeDesGenres)
 
     // A discrete derivative has no formula to check.
     auto g = std::make_shared<GCDG>(QLatin1Char('G'), 1, 1, nouveauNumero());
-    TsaisieY fg;
-    fg.setWindowTitle(QStringLiteral("Dérivée discrète n-ième"));
-    fg.Edlib1->setText(QStringLiteral("(("));
-    fg.RBaucun->setChecked(true);
-    fg.ButOKClick();
-    EXPECT_EQ(fg.result(), QDialog::Accepted);
+    g->FixeMere(1, QStringLiteral("1mere"));
+    g->GCCourbe::FixeLibelles(QStringLiteral("(("), QString());
+    auto fg = fiche(*g, false);
+    EXPECT_EQ(fg->windowTitle(), QStringLiteral("Dérivée discrète n-ième"));
+    fg->RBaucun->setChecked(true);
+    fg->ButOKClick();
+    EXPECT_EQ(fg->result(), QDialog::Accepted);
 
     // Kinds whose dialog does not exist yet say so.
     inter.messages.clear();
