@@ -121,7 +121,7 @@ void ModificationsCommunes(const std::vector<PtrCourbe>& courbes, QWidget* paren
     if (const auto* dg = dynamic_cast<const GCDG*>(&dernier))
         f.CBordre->setCurrentIndex(std::clamp(dg->Ordre - 1, 0, f.CBordre->count() - 1));
     f.Edxmin->setText(xmin);
-    // Hidden fields stay valid for the form's checks.
+    // Hidden fields stay valid for the form's checks (which compare no start with a hidden end).
     f.Edxmax->setText(champs & Fin ? xmax : xmin);
     f.Edpas->setText(pas);
     const auto montre = [](std::initializer_list<QWidget*> ws) {

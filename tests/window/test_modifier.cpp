@@ -222,6 +222,39 @@ TEST_F(ModifierTest, DeriveesDesActionsSeModifientSansFormuleAVerifier)
     }
 }
 
+// The common changes of chronicles, Bézier curves and B-splines set their start and step
+// freely: the end that the form hides is no bound of the start.
+TEST_F(ModifierTest, DebutEtPasCommunsDesCourbesDeFichierLibres)
+{
+    for (const char genre : {'C', 'B', 'W'}) {
+        SCOPED_TRACE(genre);
+        TForm1 un(1);
+        std::vector<std::shared_ptr<GCC>> courbes;
+        for (int k = 0; k < 2; ++k) {
+            auto c = std::dynamic_pointer_cast<GCC>(CreeCourbe(QLatin1Char(genre), un.numero(), nouveauNumero()));
+            ASSERT_TRUE(c);
+            c->NouvelIdentifiant();
+            c->FixeDebutPas(QStringLiteral("-5"), QStringLiteral("0.1"));
+            un.Dessin().AjouteCourbe(c);
+            courbes.push_back(c);
+        }
+        Designe({0, 1}, [](QWidget* w) {
+            Tape(Enfant<QLineEdit>(w, "Edxmin"), QStringLiteral("1e7"));
+            Tape(Enfant<QLineEdit>(w, "Edpas"), QStringLiteral("0.5"));
+            Clique(Enfant<QPushButton>(w, "ButOK"));
+            if (w->isVisible()) {
+                ADD_FAILURE() << "dialogue refusé";
+                Clique(Enfant<QPushButton>(w, "ButAnnul"));
+            }
+        });
+        un.action(QStringLiteral("Modifier1"))->trigger();
+        EXPECT_TRUE(inter.messages.filter(QStringLiteral("Début > Fin")).isEmpty()) << inter.messages.join(" | ").toStdString();
+        for (const auto& c : courbes)
+            EXPECT_EQ(QStringList({c->Debut, c->PasC}), (QStringList{"1e7", "0.5"}));
+        inter.messages.clear();
+    }
+}
+
 TEST_F(ModifierTest, TransfertEcritUneLigneParPointEtFaitDesChroniques)
 {
     TForm1 un(1);

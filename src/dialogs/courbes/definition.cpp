@@ -335,7 +335,9 @@ void TsaisieY::ButOKClick()
     };
     litBorne(Edxmin, QStringLiteral("Début du domaine"), debut);
     litBorne(Edxmax, QStringLiteral("Fin du domaine"), fin);
-    if (!ErreurSaisieY && debut > fin) {
+    // A start alone (chronicles, control points) has no end to come after.
+    const bool finMontree = Edxmax->isVisibleTo(this);
+    if (!ErreurSaisieY && finMontree && debut > fin) {
         interlocuteur().message(QStringLiteral("Attention : Début > Fin !"));
         ErreurSaisieY = true;
     }
@@ -359,7 +361,8 @@ void TsaisieY::ButOKClick()
         verifieNom();
 
     // A domain that would take millions of points (or never end) is confirmed first.
-    const bool domaineUtilise = Edxmin->isVisibleTo(this) && !(CBvalI->isVisibleTo(this) && CBvalI->isChecked());
+    const bool domaineUtilise =
+        Edxmin->isVisibleTo(this) && finMontree && !(CBvalI->isVisibleTo(this) && CBvalI->isChecked());
     if (!ErreurSaisieY && domaineLu && domaineUtilise && pas != 0) {
         const double points = std::fabs((fin - debut) / pas);
         if (!(points <= PointsMaxSansQuestion)) {

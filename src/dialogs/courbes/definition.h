@@ -31,8 +31,8 @@ public:
 
     // --- handlers
     // Checks every field in order (each failure shows its message and the checks go on; a
-    // text only shown, read-only, is not checked); with no error the form closes with the OK
-    // result.
+    // text only shown, read-only, is not checked, nor the start against an end not shown);
+    // with no error the form closes with the OK result.
     void ButOKClick();
     void ButAnnulClick();
     // Right-button press on Edlib1 or Edlib2 (not read-only): remembers the edit and opens the
