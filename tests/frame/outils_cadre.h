@@ -54,6 +54,13 @@ inline void EcritOctetsEssai(const QString& chemin, const QByteArray& octets)
     f.write(octets);
 }
 
+// The reset of the frame layer, with the paint's budget of the test run.
+inline void reinitialiseCadreEssai()
+{
+    reinitialiseCadre();
+    FixeDureePeintureEssai();
+}
+
 // Runs the queued calls (messages shown after the start, the warnings panel), and lets the
 // windows finish what their paints left.
 inline void TraiteEvenements()
@@ -128,7 +135,7 @@ protected:
     }
     QString cheminIni() const { return programme.filePath(QStringLiteral("virk.ini")); }
 
-    EtatNeuf<reinitialiseCadre> etat_;
+    EtatNeuf<reinitialiseCadreEssai> etat_;
     RepondeurScript repondeur;
     GardeValeur<RepondeurBoites*> gardeRepondeur_{etatCadre().repondeur, &repondeur};
     QTemporaryDir programme;

@@ -132,7 +132,7 @@ protected:
     TMainForm& redemarre()
     {
         cadre.reset();
-        reinitialiseCadre();
+        reinitialiseCadreEssai();
         repondeur.textes.clear();
         return demarreVisible(options());
     }
@@ -238,7 +238,12 @@ TEST_F(Documents, CourbeDeDeuxMeresDAutresFenetresTraceDeMemeUneFoisRouverte)
     o->NouvelIdentifiant();
     o->Libelle(*a, *b);
     trois->Dessin().AjouteCourbe(o);
-    PeintEntier(*trois);
+    // Each window drawn whole in turn, the mothers' first: the third reads their whole traces.
+    const auto peintEnOrdre = [](TMainForm& cadre) {
+        for (TForm1* w : cadre.fenetres())
+            PeintEntier(*w);
+    };
+    peintEnOrdre(f);
     const auto avant = LitFichierPoints(o->FichierPoints).points;
     ASSERT_EQ(avant.size(), 80u);   // no point at x = 0
     dialogues.enregistrement = doc("paire.vrk");
@@ -250,7 +255,7 @@ TEST_F(Documents, CourbeDeDeuxMeresDAutresFenetresTraceDeMemeUneFoisRouverte)
     g.FileOpenItemClick();
     const PtrCourbe r = g.CourbeParIdentifiant(o->Identifiant);
     ASSERT_TRUE(r);
-    PeintEntier(*fenetre(r->NumeroFenetre));
+    peintEnOrdre(g);
     EXPECT_EQ(LitFichierPoints(r->FichierPoints).points, avant);
     EXPECT_TRUE(repondeur.textes.isEmpty()) << repondeur.textes.join('\n').toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QtGlobal>
 
 #include "window/fenetre.h"
 
@@ -16,9 +17,33 @@ inline void AcheveCalculsFenetres()
             f->AcheveCalculs();
 }
 
-// Paints the window now, and the work its paint left.
+// Paints the window now, and the work its paint left, then shows the whole picture as the
+// paint that work asks for would (until then, the window would show it at its next paint
+// whatever changed meanwhile).
 inline void PeintEntier(TForm1& f)
 {
     f.PaintBox()->repaint();
-    f.AcheveCalculs();
+    if (f.CalculsEnAttente()) {
+        f.AcheveCalculs();
+        f.PaintBox()->repaint();
+    }
+}
+
+// The paint's time budget of the test run: the program's own, or as many milliseconds as
+// VIRK_DUREE_CALCUL_EN_PEINTURE says. ctest runs the window and frame tests a second time
+// with 0: every paint then leaves all its computations for later, so that a test looking at
+// a picture without finishing them fails there.
+inline void FixeDureePeintureEssai()
+{
+    bool lue = false;
+    const int duree = qEnvironmentVariableIntValue("VIRK_DUREE_CALCUL_EN_PEINTURE", &lue);
+    if (lue)
+        etatFenetres().DureeCalculEnPeinture = duree;
+}
+
+// The reset of the window layer, with the paint's budget of the test run.
+inline void reinitialiseFenetresEssai()
+{
+    reinitialiseFenetres();
+    FixeDureePeintureEssai();
 }

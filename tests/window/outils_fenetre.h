@@ -93,7 +93,7 @@ protected:
         AcheveCalculsFenetres();
     }
 
-    EtatNeuf<reinitialiseFenetres> etat_;
+    EtatNeuf<reinitialiseFenetresEssai> etat_;
     InterlocuteurScripte inter;
     GardeValeur<Interlocuteur*> gardeInter_{etatGraphe().interlocuteur, &inter};
     DialoguesScriptes dialogues;

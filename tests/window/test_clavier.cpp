@@ -60,6 +60,9 @@ TEST_F(ClavierTest, LettresFontAvancerChaqueCourbeUneFoisEtLaValeurSeRelit)
     EXPECT_EQ(y->Parametre(0), QStringLiteral("1.15")) << "one step per press, though two windows show it";
     EXPECT_EQ(autre->Parametre(0), QStringLiteral("0.15"));
     EXPECT_EQ(aire->Parametre(0), QStringLiteral("0.15"));
+    // Both windows drawn whole, the second last: its curves were the last to read a.
+    PeintEntier(un);
+    PeintEntier(deux);
     EXPECT_EQ(contexteCalcul().ValeursParametres[0], 0.15);
     EXPECT_GE(un.nombrePeintures(), avant + 3) << "each step is drawn";
     Appuie(un, 'A');

@@ -54,8 +54,10 @@ TEST_F(FenetresNouvellesTest, HistogrammeDeLaFeuilleFaitDeLaCourbeDeSonOnglet)
     EXPECT_LT(g.Repere().AxeY.Min, 0);
     EXPECT_GT(g.Repere().AxeY.Max, haute);
     EXPECT_LT(g.Repere().AxeY.Max, 2 * haute);
-    const QImage montree = g.PaintBox()->grab().toImage();
-    EXPECT_TRUE(montree == g.PaintBox()->grab().toImage()) << "image d'avant l'ajustement";
+    PeintEntier(g);
+    const QImage montree = g.Affichage();
+    PeintEntier(g);
+    EXPECT_TRUE(montree == g.Affichage()) << "image d'avant l'ajustement";
     EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join('\n').toStdString();
     // Once the curve is gone, the sheet says so.
     f.Dessin().RetireCourbe(c->Numero);

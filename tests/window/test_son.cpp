@@ -115,8 +115,10 @@ TEST_F(Son, CourbeVersWavPuisChroniqueDeSesEchantillons)
         // Graduated from below the lowest sample, and shown so at once: the picture shown is
         // the one its fitted frame gives when drawn again.
         EXPECT_LE(y.debut.toDouble(), bas);
-        const QImage montree = g->PaintBox()->grab().toImage();
-        EXPECT_TRUE(montree == g->PaintBox()->grab().toImage()) << "image d'avant l'ajustement";
+        PeintEntier(*g);
+        const QImage montree = g->Affichage();
+        PeintEntier(*g);
+        EXPECT_TRUE(montree == g->Affichage()) << "image d'avant l'ajustement";
     }
     EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join('\n').toStdString();
 
