@@ -457,6 +457,7 @@ void TMainForm::appliqueParametres()
     r.LargeurFenetre = parametres_.LargeurFenetre;
     r.HauteurFenetre = parametres_.HauteurFenetre;
     r.FichierMenus = parametres_.FichierMenus;
+    r.MenusImposes = false;
 }
 
 void TMainForm::montreMessagesDemarrage()

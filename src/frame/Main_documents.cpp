@@ -202,11 +202,10 @@ void TMainForm::FormShow()
         chemins = {options_.cheminJoint};
     if (chemins.isEmpty() || ouvertureEnCours_)
         return;
-    QString menus;
     for (const QString& chemin : chemins)
         if (EstNomMenus(chemin)) {
             if (!fenetres().isEmpty() && fenetres().front()->AdopteMenus(chemin))
-                menus = fenetres().front()->CheminMenus;
+                reglagesFenetres().MenusImposes = true;
             break;
         }
     ouvertureEnCours_ = true;
@@ -237,11 +236,6 @@ void TMainForm::FormShow()
         }
         // Any other file loads no document.
     }
-    // The menus asked for on the command line win over the menu files of its documents.
-    if (!menus.isEmpty())
-        for (TForm1* fenetre : fenetres())
-            if (fenetre->CheminMenus != menus)
-                fenetre->AdopteMenus(menus);
     if (!introuvables.isEmpty())
         montreMessage(introuvables.join(QLatin1Char('\n')));
     if (lu)

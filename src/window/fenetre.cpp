@@ -372,7 +372,6 @@ void TForm1::construitMenus()
         actionsTable_.push_back(action);
     }
     etatsCommandes_.assign(actionsTable_.size(), true);
-    appliqueMenus();
 
     // Pop-up menu of the window.
     optionFenetre_ = new QMenu();
@@ -403,6 +402,7 @@ void TForm1::construitMenus()
     optionAire_->setObjectName(QStringLiteral("OptionAire"));
     ajoute(optionAire_, "Changecoul1", "Changer de &couleur", &TForm1::Changecoul1Click);
     ajoute(optionAire_, "Calcaire1", "Calculer l'&aire", &TForm1::Calcaire1Click);
+    appliqueMenus();
 
     for (QAction* a : actions_)
         if (!actionParNom_.contains(a->objectName()))

@@ -144,6 +144,9 @@ struct ReglagesFenetres {
     // The current menu customisation file, as the settings name it: what the documents
     // record.
     QString FichierMenus = FichierMenusDefaut;
+    // A menu file given at start governs every window of the run: the menu files that
+    // documents name are then not loaded.
+    bool MenusImposes = false;
     // The settings file as read at start-up (null: none): the frame of every new window
     // reads its defaults from it.
     const FichierIni* Ini = nullptr;
@@ -324,6 +327,12 @@ public:
     const std::vector<ArticleMenuPerso>& ArticlesMenu() const { return articlesMenu_; }
     // The command's own state (an Edit command with nothing to cut...), on top of its mark.
     void FixeEtatCommande(const QString& nom, bool actif);
+    // The ways to a command besides the main menu (a pop-up's entry by its name; a gesture:
+    // "DoubleClicAxe", "GlisseCopie", "GlisseDeplace"; the values sheet's pop-up,
+    // "TabMenuF1") follow the item of the main menu that does the same: false where that
+    // item or a menu above it is hidden (the pop-up entries are then hidden, the gestures
+    // refused, the sheet's pop-up not offered). Any other name is allowed.
+    bool AccesPermis(const QString& acces) const;
     // The menu file's lines of the menus as they stand.
     QStringList LignesMenus() const;
     // Loads a menu file (a path of this machine): the marks and captions it gives, then the
@@ -853,6 +862,7 @@ private:
     std::vector<QAction*> actionsTable_;
     std::vector<ArticleMenuPerso> articlesMenu_;
     std::vector<bool> etatsCommandes_;
+    std::vector<bool> montres_;   // the item and every menu above it shown
     void appliqueMenus();
     int indiceArticle(const QString& nom) const;
     QMenu* optionFenetre_ = nullptr;

@@ -92,6 +92,9 @@ QStringList TForm1::EcrireFenetre()
 RapportEcriture TForm1::EnregistreFenetre(const QString& chemin)
 {
     remplitDocument();
+    // The menu file named so that the document finds it again from where it is written.
+    if (!CheminMenus.isEmpty())
+        FichierMenus = NomFichierMenusDocument(CheminMenus, QFileInfo(chemin).absolutePath());
     return ::EnregistreDocument(chemin, document_->Modele());
 }
 
@@ -106,11 +109,12 @@ RapportLecture TForm1::LitDocument(const QString& chemin, LiensEnAttente& liens)
         // The menu file that the document names, when it is found where documents may name
         // one; a name not found here is kept as stored (written back unchanged), a refused
         // one leaves the window its own.
+        // The menu file given at start keeps governing the window.
         const QString trouve = CheminMenus;
         CheminMenus = cheminMenus;
-        if (FichierMenus.trimmed().isEmpty())
+        if (FichierMenus.trimmed().isEmpty() || reglagesFenetres().MenusImposes)
             FichierMenus = fichierMenus;
-        if (!trouve.isEmpty() && trouve != cheminMenus)
+        if (!trouve.isEmpty() && trouve != cheminMenus && !reglagesFenetres().MenusImposes)
             ChargerMenus(trouve);
         appliqueDocument();
         DossierDocument = QFileInfo(chemin).absolutePath();

@@ -87,7 +87,11 @@ void TForm1::TableauValeurs(const std::vector<std::shared_ptr<GCCourbe>>& courbe
     }
     if (feuilles.empty())
         return;
-    OuvreFeuilleValeurs(feuilles, this);
+    TEchant* feuille = OuvreFeuilleValeurs(feuilles, this);
+    // The pop-up of the regression line's columns only where the menus show the regressions.
+    if (!AccesPermis(QStringLiteral("TabMenuF1")))
+        for (int i = 0; i < feuille->nombreFeuilles(); ++i)
+            feuille->feuille(i)->setContextMenuPolicy(Qt::NoContextMenu);
     if (!vides.isEmpty())
         interlocuteur().message(QStringLiteral("Aucune valeur calculée pour : ") + vides.join(QStringLiteral(", ")));
 }

@@ -172,10 +172,16 @@ void TForm1::FormDragDrop(TForm1* source, bool deplace, QPoint depart, QPoint ar
         repere_->Lit(lignes, i);
         repere_->FixeTaille(paintBox_->width(), paintBox_->height());
     }
+    // The curves go only where the menus show the command that does the same.
+    const bool porte = source->AccesPermis(deplace ? QStringLiteral("GlisseDeplace") : QStringLiteral("GlisseCopie"));
     const std::vector<PtrCourbe> selection = e.CourbesSelectionnees;
     for (const PtrCourbe& c : selection) {
         if (!c)
             continue;
+        if (!porte) {
+            c->Selectionne = false;
+            continue;
+        }
         const auto& ici = dessin_->Courbes;
         const bool dejaIci = std::find(ici.begin(), ici.end(), c) != ici.end();
         if (deplace && dejaIci)

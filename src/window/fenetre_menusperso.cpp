@@ -30,6 +30,27 @@ std::vector<int> Profondeurs()
 
 const QString FiltreMenus = QStringLiteral("*.txt");
 
+// The other ways to the main menu's commands, with the item each one follows.
+const struct {
+    const char* acces;
+    const char* article;
+} AccesParArticle[] = {
+    // The curve pop-up (Modifier is also a double click on the curve).
+    {"Modifier4", "Modifier1"},
+    {"MenuItem5", "Dupliquer"},
+    {"Tableaudevaleurs1", "Echantillons1"},
+    {"Ecoute", "Ecouter1"},
+    // The area pop-up.
+    {"Changecoul1", "Modifier5"},
+    // A double click on an axis: the frame dialog.
+    {"DoubleClicAxe", "Repre1"},
+    // The drag image carried onto another window: a copy (left button), a move (right).
+    {"GlisseCopie", "Copier1"},
+    {"GlisseDeplace", "Couper1"},
+    // The pop-up of the values sheet: the regression line's columns.
+    {"TabMenuF1", "Approximations1"},
+};
+
 }  // namespace
 
 bool InstalleMenusParDefaut(QString* erreur)
@@ -62,6 +83,7 @@ void TForm1::appliqueMenus()
 {
     const auto& table = TableMenuPrincipal();
     std::vector<bool> actifs(table.size(), false);
+    montres_.assign(table.size(), false);
     std::vector<std::size_t> parents;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const int profondeur = std::max(0, table[i].profondeur);
@@ -70,6 +92,7 @@ void TForm1::appliqueMenus()
         const std::size_t parent = aParent ? parents.back() : 0;
         const bool marque = articlesMenu_[i].marque || ToujoursAffiche(table[i].nom);
         actifs[i] = marque && (!aParent || actifs[parent]) && etatsCommandes_[i];
+        montres_[i] = marque && (!aParent || montres_[parent]);
         if (QAction* a = actionsTable_[i]) {
             a->setText(articlesMenu_[i].libelle);
             a->setVisible(marque);
@@ -77,6 +100,20 @@ void TForm1::appliqueMenus()
         }
         parents.push_back(i);
     }
+    for (QMenu* menu : {optionTrace_, optionAire_})
+        if (menu)
+            for (QAction* a : menu->actions())
+                a->setVisible(AccesPermis(a->objectName()));
+}
+
+bool TForm1::AccesPermis(const QString& acces) const
+{
+    for (const auto& a : AccesParArticle)
+        if (acces == QLatin1String(a.acces)) {
+            const int i = indiceArticle(QString::fromLatin1(a.article));
+            return i < 0 || std::size_t(i) >= montres_.size() || montres_[std::size_t(i)];
+        }
+    return true;
 }
 
 void TForm1::FixeEtatCommande(const QString& nom, bool actif)

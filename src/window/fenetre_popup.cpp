@@ -71,11 +71,13 @@ void TForm1::PaintBoxDblClick(QAction* emetteur)
         // go: as it was before.
         etatSouris().RepereSelectionne = !etatSouris().RepereSelectionne;
         montreTransport(QPoint(XClic, YClic));
-        if (QAction* article = action(QStringLiteral("Repre1")))
-            JournalMenu(article, QStringLiteral("  "));
-        if (repere_->Modifie(code == CodeAxeX ? 1 : 2))
-            AiresARecalculer = true;
-    } else if (PtrCourbe courbe = courbeDuCode()) {
+        if (AccesPermis(QStringLiteral("DoubleClicAxe"))) {
+            if (QAction* article = action(QStringLiteral("Repre1")))
+                JournalMenu(article, QStringLiteral("  "));
+            if (repere_->Modifie(code == CodeAxeX ? 1 : 2))
+                AiresARecalculer = true;
+        }
+    } else if (PtrCourbe courbe = courbeDuCode(); courbe && AccesPermis(QStringLiteral("Modifier4"))) {
         if (!emetteur)
             if (QAction* article = action(QStringLiteral("Modifier1")))
                 JournalMenu(article, QStringLiteral("  "));

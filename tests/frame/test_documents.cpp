@@ -591,9 +591,10 @@ TEST_F(Documents, LaLigneDeCommandeOuvreChaqueCheminOuLeCheminQueLesBlancsCoupen
 }
 
 // A menu file named on the command line: the menus of the windows it opens, even where
-// their document names another menu file, and of the windows made next; the way back to
-// the default menus stays. A file that is not a menu file, or is not there, is said once
-// and the menus stay the default ones.
+// their document names another menu file, of the windows made next and of the documents
+// opened later; a document saved then names it so that it opens with those menus in a run
+// started without it. The way back to the default menus stays. A file that is not a menu
+// file, is empty or is not there is said once and the menus stay the default ones.
 TEST_F(Documents, LaLigneDeCommandeDonneSonFichierDeMenusAuxFenetres)
 {
     EcritOctetsEssai(doc("cours.vrk"), "VIRK 4.26\r\n\\Menus\\defaut.txt\r\n#Cours;10;10;300;300;f;clWhite;\r\n");
@@ -602,18 +603,20 @@ TEST_F(Documents, LaLigneDeCommandeDonneSonFichierDeMenusAuxFenetres)
         toutCache << QStringLiteral("-") + QString(a.profondeur * 2, QLatin1Char(' ')) + QString::fromUtf8(a.libelle);
     struct Cas {
         const char* nom;
-        QByteArray contenu;  // empty: no file
+        bool present;
+        QByteArray contenu;
         const char* message;  // empty: loaded, nothing said
     };
     const std::vector<Cas> cas{
-        {"eleve.txt", EncodeLignes(toutCache, PolitiqueEncodage::RepliUtf8), ""},
-        {"abime.txt", "+&Fichier\r\nFichier\r\n", "illisible"},
-        {"absent.txt", "", "absent.txt introuvable, remplacé par defaut.txt"},
+        {"eleve.txt", true, EncodeLignes(toutCache, PolitiqueEncodage::RepliUtf8), ""},
+        {"abime.txt", true, "+&Fichier\r\nFichier\r\n", "illisible"},
+        {"vide.txt", true, "\r\n", "vide"},
+        {"absent.txt", false, "", "absent.txt introuvable, remplacé par defaut.txt"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const QString menus = doc(c.nom);
-        if (!c.contenu.isEmpty())
+        if (c.present)
             EcritOctetsEssai(menus, c.contenu);
         cadre.reset();
         repondeur.textes.clear();
@@ -621,7 +624,9 @@ TEST_F(Documents, LaLigneDeCommandeDonneSonFichierDeMenusAuxFenetres)
         o.documents = {doc("cours.vrk"), menus};
         TMainForm& f = demarreVisible(o);
         f.Nouvellefentre1Click();
-        ASSERT_EQ(f.fenetres().size(), 2);
+        dialogues.ouverture = {doc("cours.vrk")};
+        f.FileOpenItemClick();
+        ASSERT_EQ(f.fenetres().size(), 3);
         EXPECT_EQ(fenetre(1)->titre(), "Cours");
         const bool charge = *c.message == '\0';
         if (charge) {
@@ -635,11 +640,23 @@ TEST_F(Documents, LaLigneDeCommandeDonneSonFichierDeMenusAuxFenetres)
             for (const char* nom : {"Options1", "Menus1", "Charger1"})
                 EXPECT_TRUE(w->action(nom)->isVisible() && w->action(nom)->isEnabled()) << nom;
         }
-        if (charge) {
-            EXPECT_EQ(fenetre(1)->FichierMenus, menus);
-        }
         // The settings keep their own menu file until the configuration is saved.
         EXPECT_EQ(f.parametres().FichierMenus, "Menus\\defaut.txt");
+        if (!charge)
+            continue;
+        EXPECT_EQ(fenetre(1)->FichierMenus, menus);
+        // Saved beside the menu file, the document names it by its name alone.
+        dialogues.enregistrement = doc("cours-eleve.vrk");
+        dialogues.numeros = {1};
+        EXPECT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+        EXPECT_TRUE(OctetsDe(doc("cours-eleve.vrk")).startsWith("VIRK 4.26\r\n\\eleve.txt\r\n"));
+        TMainForm& g = redemarre();
+        dialogues.ouverture = {doc("cours-eleve.vrk")};
+        g.FileOpenItemClick();
+        ASSERT_TRUE(fenetre(2));
+        EXPECT_FALSE(fenetre(2)->action("Fichier1")->isVisible());
+        EXPECT_TRUE(fenetre(1)->action("Fichier1")->isVisible());
+        EXPECT_TRUE(repondeur.textes.isEmpty()) << repondeur.textes.join('|').toStdString();
     }
 }
 

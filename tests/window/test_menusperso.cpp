@@ -3,14 +3,22 @@
 // way back to the default menus that no file can hide.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include "dialogs/feuille/echantillons.h"
 #include "dialogs/pilote_saisie.h"
 #include "graph/fichiers/fichiertexte.h"
+#include "graph/repere/GCRepere.h"
+#include "objets_fenetre.h"
 #include "outils_fenetre.h"
 
 namespace {
@@ -139,13 +147,16 @@ TEST_F(MenusPersoTest, FichiersDeMenusMontrentCachentEtSeRelisentOuSontRefusesEn
     }
 }
 
-// The "\" record of a document: a file of the Menus folder or of the document's folder;
-// any other path is refused and the menus stay; a file not there is said.
+// The "\" record of a document: a file of the Menus folder or of the document's folder,
+// however the path gets there; any other path is refused and the menus stay; a file not
+// there is said.
 TEST_F(MenusPersoTest, UnDocumentNeNommeUnFichierDeMenusQueDansMenusOuSonPropreDossier)
 {
     TForm1 modele(9);
     const QByteArray cache = EncodeLignes(Lignes(modele, {{Indice("Aires2"), "-Ai&res"}}), PolitiqueEncodage::RepliUtf8);
-    for (const QString& chemin : {programme.filePath("Menus/eleves.txt"), documents.filePath("local.txt")}) {
+    QTemporaryDir ailleurs;
+    for (const QString& chemin : {programme.filePath("Menus/eleves.txt"), documents.filePath("local.txt"),
+                                  ailleurs.filePath("autre.txt")}) {
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(cache);
@@ -158,7 +169,10 @@ TEST_F(MenusPersoTest, UnDocumentNeNommeUnFichierDeMenusQueDansMenusOuSonPropreD
         {"Menus\\eleves.txt", true, false},
         {"eleves.txt", true, false},
         {"local.txt", true, false},
-        {programme.filePath("Menus/eleves.txt"), false, true},
+        {programme.filePath("Menus/eleves.txt"), true, false},
+        {QDir::toNativeSeparators(documents.filePath("local.txt")), true, false},
+        {"..\\" + QFileInfo(documents.path()).fileName() + "\\local.txt", true, false},
+        {ailleurs.filePath("autre.txt"), false, true},
         {"C:\\VIRK\\Menus\\eleves.txt", false, true},
         {"\\\\serveur\\menus\\eleves.txt", false, true},
         {"Menus\\..\\..\\local.txt", false, true},
@@ -214,4 +228,97 @@ TEST_F(MenusPersoTest, PersonnaliserSansFichierDeMenusGardeChaqueArticleEtCacheL
     TForm1 g(2);
     EXPECT_FALSE(g.action("Actions1")->isVisible());
     EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join('|').toStdString();
+}
+
+// What a menu file hides cannot be reached another way: the entries of the curve and area
+// pop-ups are hidden, a double click on a curve or an axis opens nothing, the drag image
+// carries no curve onto another window, the values sheet's pop-up loses its columns of the
+// regression line. With the item shown, each way works.
+TEST_F(MenusPersoTest, CeQueLesMenusCachentNeSAtteintPasAutrement)
+{
+    DialoguesDuProgramme fiches;
+    // Whether the gesture opened a dialog (closed at once).
+    const auto ouvreUneFiche = [](const std::function<void()>& geste) {
+        bool ouverte = false;
+        QTimer guet;
+        guet.setInterval(1);
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ouverte = true;
+                d->reject();
+            }
+        });
+        guet.start();
+        geste();
+        QApplication::processEvents();
+        return ouverte;
+    };
+    const auto montree = [](const char* entree) {
+        return [entree](TForm1& un, TForm1&) { return un.action(QString::fromLatin1(entree))->isVisible(); };
+    };
+    // The curve y = x of window 1 selected, its drag image carried onto window 2.
+    const auto porte = [](Qt::MouseButton bouton) {
+        return [bouton](TForm1& un, TForm1& deux) {
+            QTest::mouseClick(un.PaintBox(), Qt::LeftButton, {}, un.Repere().MondeVersPixel(2, 2));
+            QWidget* transport = un.findChild<QWidget*>(QStringLiteral("Transport"));
+            EXPECT_TRUE(transport->isVisible());
+            QTest::mousePress(transport, bouton, {}, QPoint(10, 10));
+            QTest::mouseRelease(transport, bouton, {}, transport->mapFromGlobal(deux.PaintBox()->mapToGlobal(QPoint(60, 60))));
+            traiteEvenements();
+            return deux.Dessin().Nombre() == 1;
+        };
+    };
+    const struct {
+        const char* article;
+        std::function<bool(TForm1&, TForm1&)> atteint;
+    } cas[] = {
+        {"Modifier1", montree("Modifier4")},
+        {"Modifier1",
+         [&](TForm1& un, TForm1&) {
+             return ouvreUneFiche([&] { QTest::mouseDClick(un.PaintBox(), Qt::LeftButton, {}, un.Repere().MondeVersPixel(2, 2)); });
+         }},
+        {"Dupliquer", montree("MenuItem5")},
+        {"Echantillons1", montree("Tableaudevaleurs1")},
+        {"Ecouter1", montree("Ecoute")},
+        {"Modifier5", montree("Changecoul1")},
+        {"Repre1",
+         [&](TForm1& un, TForm1&) {
+             const QPoint axe = un.Repere().MondeVersPixel(3, 0);
+             QTest::mouseClick(un.PaintBox(), Qt::LeftButton, {}, axe);
+             return ouvreUneFiche([&] { QTest::mouseDClick(un.PaintBox(), Qt::LeftButton, {}, axe); });
+         }},
+        {"Copier1", porte(Qt::LeftButton)},
+        {"Couper1", porte(Qt::RightButton)},
+        {"Approximations1",
+         [](TForm1& un, TForm1&) {
+             un.TableauValeurs({un.Dessin().Courbes.front()});
+             auto* feuille = un.findChild<TEchant*>();
+             QWidget* cases = feuille->feuille(0)->viewport();
+             QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), cases->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(cases, &clic);
+             const bool montre = feuille->TabMenuF1->isVisible();
+             delete feuille;
+             return montre;
+         }},
+    };
+    for (const auto& c : cas) {
+        for (const bool cache : {false, true}) {
+            SCOPED_TRACE(std::string(c.article) + (cache ? " caché" : " montré"));
+            TForm1 un(1), deux(2);
+            un.move(0, 0);
+            deux.move(600, 0);
+            AjouteCourbeY(un, QStringLiteral("x"));
+            for (TForm1* f : {&un, &deux}) {
+                if (cache) {
+                    const QStringList lignes = Lignes(*f, {{Indice(c.article), "-" + f->LignesMenus()[Indice(c.article)].mid(1)}});
+                    ASSERT_TRUE(EcritFichierTexte(programme.filePath("Menus/cache.txt"), lignes).ok);
+                    ASSERT_TRUE(f->ChargerMenus(programme.filePath("Menus/cache.txt")));
+                }
+                Peint(*f);
+            }
+            EXPECT_EQ(c.atteint(un, deux), !cache);
+            etatSouris().CourbesSelectionnees.clear();
+            etatSouris().RepereSelectionne = false;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "graph/fichiers/fichiermenus.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 #include "graph/base/etatgraphe.h"
@@ -58,6 +59,11 @@ LectureMenus AppliqueLignesMenus(const QStringList& lignes, std::vector<ArticleM
         lus[std::size_t(i)].marque = marque == QLatin1Char('+');
         if (!libelle.isEmpty())
             lus[std::size_t(i)].libelle = libelle;
+    }
+    if (std::all_of(lignes.cbegin(), lignes.cend(), [](const QString& l) { return l.trimmed().isEmpty(); })) {
+        r.erreur = QStringLiteral("Fichier de menus %1 vide : il ne donne aucun article. Les menus ne changent pas.")
+                       .arg(nomFichier);
+        return r;
     }
     articles = std::move(lus);
     r.ok = true;
@@ -128,6 +134,16 @@ QString NomFichierMenusStocke(const QString& chemin)
     return QDir::toNativeSeparators(absolu);
 }
 
+QString NomFichierMenusDocument(const QString& chemin, const QString& dossierDocument)
+{
+    if (DansDossier(chemin, dossierDocument)) {
+        const QString racine = QFileInfo(dossierDocument).canonicalFilePath();
+        const QString reel = QFileInfo(chemin).canonicalFilePath();
+        return QDir(racine).relativeFilePath(reel).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    }
+    return NomFichierMenusStocke(chemin);
+}
+
 QString TrouveFichierMenus(const QString& stocke, const QString& dossierDocument, QString* refus)
 {
     if (refus)
@@ -137,27 +153,37 @@ QString TrouveFichierMenus(const QString& stocke, const QString& dossierDocument
         return {};
     QString chemin = net;
     chemin.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const bool reseau = chemin.startsWith(QLatin1String("//"));
-    const bool parent = chemin == QLatin1String("..") || chemin.startsWith(QLatin1String("../"))
-                        || chemin.contains(QLatin1String("/../")) || chemin.endsWith(QLatin1String("/.."));
-    // The same rules as every path a document names (absolute paths, drive letters, control
-    // characters refused), under the document's folder.
-    const CheminResolu document = ResoutCheminStocke(net, dossierDocument.isEmpty() ? QStringLiteral(".") : dossierDocument);
-    if (reseau || parent || !document.ok) {
-        if (refus)
-            *refus = QStringLiteral("Fichier de menus « %1 » refusé : seuls les fichiers du dossier Menus du "
-                                    "programme ou du dossier du document sont lus. Les menus ne changent pas.")
-                         .arg(stocke);
-        return {};
+    // A drive letter, a network path or a control character leads nowhere here.
+    const bool lecteur = chemin.size() >= 2 && chemin.at(1) == QLatin1Char(':') && chemin.at(0).isLetter()
+                         && chemin.at(0).unicode() < 0x80;
+    const bool illisible = lecteur || chemin.startsWith(QLatin1String("//"))
+                           || std::any_of(chemin.cbegin(), chemin.cend(), Controle);
+    // Where the name may lead: beside the document, or into the Menus folder (named from
+    // the document's folder, the program's folder or the Menus folder itself).
+    QStringList permis, candidats;
+    for (const QString& d : {dossierDocument, DossierMenus()})
+        if (!d.isEmpty())
+            permis << d;
+    if (!illisible && QDir::isAbsolutePath(chemin))
+        candidats << QDir::cleanPath(chemin);
+    else if (!illisible)
+        for (const QString& base : {dossierDocument, etatGraphe().DossierProgramme, DossierMenus()})
+            if (!base.isEmpty())
+                candidats << QDir::cleanPath(QDir(base).absoluteFilePath(chemin));
+    bool dedans = false;
+    for (const QString& candidat : std::as_const(candidats)) {
+        for (const QString& dossier : std::as_const(permis)) {
+            if (const QString f = FichierDans(candidat, dossier); !f.isEmpty())
+                return f;
+            // A file not there lies in the folder by its name alone.
+            dedans = dedans || DansDossier(candidat, dossier)
+                     || (!QFileInfo::exists(candidat)
+                         && candidat.startsWith(QDir::cleanPath(QDir(dossier).absolutePath()) + QLatin1Char('/')));
+        }
     }
-    if (!dossierDocument.isEmpty())
-        if (const QString f = FichierDans(document.chemin, dossierDocument); !f.isEmpty())
-            return f;
-    const QString menus = DossierMenus();
-    if (menus.isEmpty())
-        return {};
-    const CheminResolu programme = ResoutCheminStocke(net, etatGraphe().DossierProgramme);
-    if (const QString f = FichierDans(programme.chemin, menus); !f.isEmpty())
-        return f;
-    return FichierDans(ResoutCheminStocke(net, menus).chemin, menus);
+    if (!dedans && refus)
+        *refus = QStringLiteral("Fichier de menus « %1 » refusé : seuls les fichiers du dossier Menus du "
+                                "programme ou du dossier du document sont lus. Les menus ne changent pas.")
+                     .arg(stocke);
+    return {};
 }

@@ -33,8 +33,9 @@ constexpr int LongueurMaxLibelleMenu = 256;
 // after the mark, leading blanks removed; an empty caption keeps the item's). An empty
 // line, or a line missing at the end of a short file, leaves its item as it is; lines past
 // the last item are not used. A line that begins with neither "+" nor "-", holds a control
-// character or a caption longer than LongueurMaxLibelleMenu refuses the whole file: the
-// items stay as they were. nomFichier names the file in the message.
+// character or a caption longer than LongueurMaxLibelleMenu refuses the whole file, as a
+// file without any line does: the items stay as they were. nomFichier names the file in
+// the message.
 LectureMenus AppliqueLignesMenus(const QStringList& lignes, std::vector<ArticleMenuPerso>& articles,
                                  const QString& nomFichier = QString());
 // The same from a file, which must be a regular file of at most TailleMaxMenus bytes.
@@ -60,10 +61,15 @@ QString CheminFichierMenusProgramme(const QString& stocke);
 // with "\" when the file lies in it ("Menus\perso.txt"), else its absolute path.
 QString NomFichierMenusStocke(const QString& chemin);
 
+// The name under which a document saved in dossierDocument names the menu file chemin, so
+// that it finds it again: relative to the document's folder ("\") when the file lies there,
+// else as NomFichierMenusStocke names it ("Menus\eleve.txt" in the program's folder).
+QString NomFichierMenusDocument(const QString& chemin, const QString& dossierDocument);
+
 // The menu file that a document names, read only from the program's Menus folder or the
-// document's own folder: the stored path ("\" read as "/") under the document's folder,
-// else under the program's folder when it lies in its Menus folder, else in the Menus
-// folder. An absolute path, a network path or a path through ".." is refused (empty, with
-// the French reason in *refus); a name that is no regular file there gives empty with no
-// reason.
+// document's own folder: the stored path ("\" read as "/"), absolute or relative to the
+// document's folder, the program's folder or the Menus folder, wherever it leads into one
+// of those two folders (links followed). A path that leads elsewhere, a drive letter or a
+// network path is refused (empty, with the French reason in *refus); a name that is no
+// regular file there gives empty with no reason.
 QString TrouveFichierMenus(const QString& stocke, const QString& dossierDocument, QString* refus = nullptr);
