@@ -220,11 +220,23 @@ TEST_F(Son, WavDeSoxOuvertsEnChroniquesSansToucherLesFichiersVoisins)
     EXPECT_EQ(relu.readAll(), "notes du cours\n");
     EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join('\n').toStdString();
 
-    // A 24-bit file: one message, no window.
+    // A 24-bit file, a folder or a device named as a sound: one message that says which,
+    // no window.
     const QString large = d.filePath("large.wav");
     ASSERT_EQ(QProcess::execute("sox", {"-n", "-r", "8000", "-b", "24", large, "synth", "0.01", "sine", "440"}), 0);
-    const std::size_t fenetres = nouvelles.size();
-    EXPECT_FALSE(TForm1::ConvertitWav(large));
-    EXPECT_EQ(inter.messages.size(), 1);
-    EXPECT_EQ(nouvelles.size(), fenetres);
+    const QString dossier = d.filePath("dossier.wav");
+    ASSERT_TRUE(QDir().mkdir(dossier));
+    const std::pair<QString, QString> refus[] = {
+        {large, "24 bits"},
+        {dossier, dossier + " est un dossier, pas un fichier !"},
+        {"/dev/null", "/dev/null est un périphérique, pas un fichier !"},
+    };
+    for (const auto& [chemin, message] : refus) {
+        inter.messages.clear();
+        const std::size_t fenetres = nouvelles.size();
+        EXPECT_FALSE(TForm1::ConvertitWav(chemin));
+        ASSERT_EQ(inter.messages.size(), 1) << chemin.toStdString();
+        EXPECT_TRUE(inter.messages[0].contains(message)) << inter.messages[0].toStdString();
+        EXPECT_EQ(nouvelles.size(), fenetres);
+    }
 }

@@ -1,4 +1,5 @@
-// Text files: decoding, line ends, limits, and saves that fail without harm.
+// Text files: decoding, line ends, limits, and saves that fail without harm; what the readers
+// of the user's files say of a folder or a device named as a file.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,10 +9,13 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "graph/fichiers/fichiertexte.h"
+#include "graph/fichiers/palette.h"
+#include "graph/fichiers/wav.h"
 
 namespace {
 
@@ -198,6 +202,35 @@ TEST(FichierTexte, LectureDeFichiersIllisibles)
     const LectureTexte v = LitFichierTexte(vide);
     EXPECT_TRUE(v.ok);
     EXPECT_TRUE(v.lignes.isEmpty());
+}
+
+// A folder or a device named as a text, a palette or a sound: each reader says what it is,
+// and writes nothing.
+TEST(FichierTexte, DossierOuPeripheriqueNommeCommeFichierDitTelParChaqueLecteur)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString sousDossier = dossier.filePath("nom.map");
+    ASSERT_TRUE(QDir().mkdir(sousDossier));
+    const NomsTexteWav noms{dossier.filePath("son.txt"), dossier.filePath("son_g.txt"), dossier.filePath("son_d.txt")};
+    const std::pair<const char*, std::function<QString(const QString&)>> lecteurs[] = {
+        {"texte", [](const QString& c) { return LitFichierTexte(c).erreur; }},
+        {"palette",
+         [](const QString& c) {
+             Palette p{};
+             QString erreur;
+             return LitPalette(c, p, &erreur) ? QString() : erreur;
+         }},
+        {"son", [&noms](const QString& c) { return ConvertitWavEnTexte(c, noms).erreur; }},
+    };
+    const std::pair<QString, QString> nommes[] = {
+        {sousDossier, sousDossier + " est un dossier, pas un fichier !"},
+        {"/dev/null", "/dev/null est un périphérique, pas un fichier !"},
+    };
+    for (const auto& [lecteur, lit] : lecteurs)
+        for (const auto& [chemin, message] : nommes)
+            EXPECT_EQ(lit(chemin).toStdString(), message.toStdString()) << lecteur;
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"nom.map"});
 }
 
 TEST(FichierTexte, EcritEnWindows1252AvecCrLfEtRelit)
