@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QImage>
 #include <QTimer>
+#include <functional>
+#include <limits>
 #include <map>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -1122,4 +1124,61 @@ TEST_F(Documents, LaBoiteDOuvertureSArreteParEchapOuParSonBouton)
         EXPECT_TRUE(contientTexte(QStringLiteral("lecture interrompue à la demande de l'utilisateur."))) << repondeur.textes.join('|').toStdString();
         EXPECT_EQ(fenetre(3), nullptr);
     }
+}
+
+// The links between the documents read are resolved after the reading, to their end: the box
+// "Ouverture des documents" stays alive meanwhile, and says how far they are. The reading
+// here shows no box; once it has ended (the missing document said), the box shows as soon as
+// it is asked, and what it says is noted at each pass of the events.
+TEST_F(Documents, LaBoiteDOuvertureSuitLesLiensEntreLesDocuments)
+{
+    TMainForm& f = demarreVisible(options());
+    TForm1* un = f.fenetres().front();
+    const PtrCourbe mere = AjouteY(un, "x^2", "m");
+    const int derivees = 600;
+    for (int i = 0; i < derivees; ++i)
+        AjouteDerivee(un, mere->Identifiant);
+    dialogues.enregistrement = doc("liens.vrk");
+    ASSERT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+
+    TMainForm& g = redemarre();
+    GardeValeur<int> tard(etatCadre().DureeAvantProgressionOuverture, std::numeric_limits<int>::max());
+    QStringList vus;
+    QTimer releve;
+    releve.setInterval(0);
+    QObject::connect(&releve, &QTimer::timeout, [&] {
+        if (const auto* boite = g.findChild<QProgressDialog*>(QStringLiteral("ProgressionOuverture")))
+            if (vus.isEmpty() || vus.back() != boite->labelText())
+                vus << boite->labelText();
+    });
+    struct RepondeurPuis : RepondeurScript {
+        std::function<void()> puis;
+        QMessageBox::StandardButton repond(QMessageBox::Icon icone, const QString& texte,
+                                           QMessageBox::StandardButtons boutons) override
+        {
+            puis();
+            return RepondeurScript::repond(icone, texte, boutons);
+        }
+    } apresLecture;
+    apresLecture.puis = [&] {
+        etatCadre().DureeAvantProgressionOuverture = 0;
+        releve.start();
+    };
+    GardeValeur<RepondeurBoites*> gardeRepondeur(etatCadre().repondeur, &apresLecture);
+    dialogues.ouverture = {doc("liens.vrk"), doc("absent.vrk")};
+    g.FileOpenItemClick();
+    releve.stop();
+    EXPECT_EQ(apresLecture.textes, QStringList{"Fichier " + doc("absent.vrk") + " introuvable !"});
+    ASSERT_FALSE(vus.isEmpty());
+    // Every curve read is looked at, the mother too.
+    EXPECT_EQ(vus.front(), QStringLiteral("Liens entre les documents : 256 sur %1").arg(derivees + 1));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    TForm1* lue = fenetre(2);
+    ASSERT_TRUE(lue);
+    ASSERT_EQ(lue->Dessin().Nombre(), derivees + 1);
+    // Every derived curve found its mother.
+    const std::vector<PtrCourbe>& lues = lue->Dessin().Courbes;
+    EXPECT_EQ(std::count_if(lues.begin(), lues.end(),
+                            [&](const PtrCourbe& c) { return g.CourbeParIdentifiant(c->Mere1) == lues.front(); }),
+              derivees);
 }
