@@ -114,6 +114,24 @@ void EcritureTuee(const QString& chemin, const QByteArray& octets)
     ASSERT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGXFSZ);
 }
 
+// The form of the list (Courbes > Modifier) with a point added, confirmed, then cancelled:
+// whether the confirmation left it open.
+bool PointAjouteLaFicheResteOuverte(GCCourbe& liste)
+{
+    bool resteOuverte = false;
+    QuandModal([&resteOuverte](QWidget* w) {
+        auto* memo = Enfant<QPlainTextEdit>(w, "Memo1");
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("5;5"));
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+        resteOuverte = w->isVisible();
+        Clique(Enfant<QPushButton>(w, "ButAnnul"));
+    });
+    EXPECT_FALSE(liste.Modifie(false));
+    return resteOuverte;
+}
+
 class Documents : public CadreEssai {
 protected:
     void SetUp() override
@@ -476,6 +494,47 @@ TEST_F(Documents, DossierDesDialoguesEtRestesDUnEnregistrementInterrompu)
     // The next dialogs start in that folder.
     f.FileOpenItemClick();
     EXPECT_EQ(dialogues.dossier, docs.path());
+}
+
+// A list that carries its data (named C:\TP1\mesures.txt on the teacher's machine), opened
+// from a folder that holds a mesures.txt of the teacher's: its form shows the data carried;
+// confirmed as it stands it writes nothing, and the list keeps its data; with a point added,
+// the file of the folder is replaced only when the user agrees.
+TEST_F(Documents, ListeAuxDonneesInclusesModifieeSansRemplacerLeFichierDuDossier)
+{
+    const QByteArray professeur = "notes du professeur\r\n";
+    EcritOctetsEssai(doc("mesures.txt"), professeur);
+    const QString id = "/01/2026 10:00:00;", style = "v;f;clRed;0;1;0;f;v;", zero = "0;0;0;0;0;0;0;0;0;0;";
+    ASSERT_TRUE(EcritFichierTexte(doc("tp.vrk"), {"VIRK 4.26", " ", "&L;1" + id, style, "C:\\TP1\\mesures.txt;;m;",
+                                                 zero, "!2;", "1;1", "2;4"})
+                    .ok);
+    TMainForm& f = demarreVisible(options());
+    dialogues.ouverture = {doc("tp.vrk")};
+    f.FileOpenItemClick();
+    TForm1* lue = fenetre(2);
+    ASSERT_TRUE(lue);
+    ASSERT_EQ(lue->Dessin().Nombre(), 1);
+    const PtrCourbe liste = lue->Dessin().Courbes[0];
+
+    QString montre;
+    QuandModal([&montre](QWidget* w) {
+        montre = Enfant<QPlainTextEdit>(w, "Memo1")->toPlainText();
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+    });
+    repondeur.textes.clear();
+    EXPECT_TRUE(liste->Modifie(false));
+    EXPECT_EQ(montre, "1;1\n2;4");
+    EXPECT_EQ(repondeur.textes, QStringList());
+    EXPECT_EQ(OctetsDe(doc("mesures.txt")), professeur);
+    EXPECT_EQ(liste->Libelle1, "C:\\TP1\\mesures.txt");
+    PeintEntier(*lue);
+    EXPECT_EQ(LitFichierPoints(liste->NomFichier()).points.size(), 2u);
+
+    repondeur.reponses = {QMessageBox::No};
+    EXPECT_TRUE(PointAjouteLaFicheResteOuverte(*liste));
+    EXPECT_EQ(repondeur.textes,
+              QStringList{"Le fichier " + doc("mesures.txt") + " existe déjà. Voulez-vous le remplacer ?"});
+    EXPECT_EQ(OctetsDe(doc("mesures.txt")), professeur);
 }
 
 TEST_F(Documents, CourbeTapeeDansSonDialogueEnregistreeALaSortieEtRetrouvee)
@@ -1040,21 +1099,19 @@ TEST_F(Documents, DocumentHostileNeLitNiNEcritHorsDeSesDossiers)
     const QString question = QStringLiteral("Le document désigne le fichier %1, hors de son dossier et du dossier de "
                                             "travail. Voulez-vous vraiment écrire dans ce fichier ?")
                                  .arg(QDir::toNativeSeparators(absolu));
-    // Its form (Courbes > Modifier), confirmed: "Non" keeps the form open and the file as it was.
+    // Its form (Courbes > Modifier), confirmed as it stands: nothing to write, nothing asked.
+    // With a point changed: "Non" keeps the form open and the file as it was.
     veille.stop();
-    bool resteOuverte = false;
-    QuandModal([&resteOuverte](QWidget* w) {
-        Clique(Enfant<QPushButton>(w, "ButOK"));
-        resteOuverte = w->isVisible();
-        Clique(Enfant<QPushButton>(w, "ButAnnul"));
-    });
+    QuandModal([](QWidget* w) { Clique(Enfant<QPushButton>(w, "ButOK")); });
     repondeur.textes.clear();
+    EXPECT_TRUE(liste->Modifie(false));
+    EXPECT_EQ(repondeur.textes, QStringList());
     repondeur.reponses = {QMessageBox::No};
-    EXPECT_FALSE(liste->Modifie(false));
-    EXPECT_TRUE(resteOuverte);
+    EXPECT_TRUE(PointAjouteLaFicheResteOuverte(*liste));
     EXPECT_EQ(repondeur.textes, QStringList{question});
     EXPECT_EQ(OctetsDe(absolu), points);
     veille.start();
+    PeintEntier(*lue);
 
     repondeur.textes.clear();
     repondeur.reponses = {QMessageBox::No};

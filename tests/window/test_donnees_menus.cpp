@@ -4,6 +4,7 @@
 // processes.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "dialogs/pilote_saisie.h"
 #include "graph/courbes/GCA.h"
 #include "graph/courbes/pointscourbe.h"
+#include "graph/fichiers/fichiertexte.h"
 #include "graph/repere/GCRepere.h"
 #include "objets_fenetre.h"
 #include "outils_fenetre.h"
@@ -48,9 +50,13 @@ protected:
 
 }  // namespace
 
+// Each kind's form, points typed, then the name of a file that exists (the teacher's notes):
+// OK asks before replacing it, and "Non" keeps the form open and the file whole.
 TEST_F(DonneesMenusTest, ListesBezierSplinesEtChroniquesDefiniesEtTracees)
 {
     TForm1 f(1);
+    const QString notes = QDir(dossier.path()).filePath("notes.txt");
+    ASSERT_TRUE(EcritFichierTexte(notes, {"Notes du professeur"}).ok);
     struct Cas {
         const char *article, *titre, *memo;
         bool debut, pas;
@@ -66,10 +72,16 @@ TEST_F(DonneesMenusTest, ListesBezierSplinesEtChroniquesDefiniesEtTracees)
             EXPECT_EQ(Enfant<QLabel>(w, "LabelMemo")->text(), QString(c.memo) + " des points :");
             EXPECT_EQ(std::pair(Enfant<QLineEdit>(w, "Edebut")->isVisible(), Enfant<QLineEdit>(w, "EdPas")->isVisible()),
                       std::pair(c.debut, c.pas));
-            Tape(Enfant<QLineEdit>(w, "Nomfic"), QString(c.article) + ".txt");
             Enfant<QPlainTextEdit>(w, "Memo1")->insertPlainText(c.lignes);
+            Tape(Enfant<QLineEdit>(w, "Nomfic"), "notes.txt");
             Tape(Enfant<QLineEdit>(w, "EdPas"), "0.25");
             Clique(Enfant<QRadioButton>(w, "RBaucun"));
+            inter.questions.clear();
+            Clique(Enfant<QPushButton>(w, "ButOK"));
+            EXPECT_EQ(inter.questions,
+                      QStringList{"Le fichier " + notes + " existe déjà. Voulez-vous le remplacer ?"}) << c.article;
+            EXPECT_TRUE(w->isVisible()) << c.article;
+            Tape(Enfant<QLineEdit>(w, "Nomfic"), QString(c.article) + ".txt");
             Clique(Enfant<QPushButton>(w, "ButOK"));
         });
         f.action(c.article)->trigger();
@@ -81,6 +93,7 @@ TEST_F(DonneesMenusTest, ListesBezierSplinesEtChroniquesDefiniesEtTracees)
     }
     EXPECT_EQ(f.Dessin().Nombre(), 4);
     EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join('\n').toStdString();
+    EXPECT_EQ(LitFichierTexte(notes).lignes, QStringList{"Notes du professeur"});
 }
 
 TEST_F(DonneesMenusTest, PlaquesFaitesMesureesModifieesEtSupprimees)

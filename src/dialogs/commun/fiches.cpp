@@ -21,6 +21,7 @@
 #include "expression/fonction.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCCourbe.h"
+#include "graph/fichiers/fichierstravail.h"
 #include "graph/fichiers/fichiertexte.h"
 
 TCouleur& CouleurFiche()
@@ -215,4 +216,26 @@ bool RemplacementAccepte(const QString& chemin)
 {
     return !QFileInfo::exists(chemin)
            || interlocuteur().demandeOuiNon(QStringLiteral("Le fichier %1 existe déjà. Voulez-vous le remplacer ?").arg(chemin));
+}
+
+bool EcritMemoFichier(const QString& chemin, const QStringList& lignes, const QString& charge,
+                      const FichierDuDocument& document)
+{
+    const QString fichier = QFileInfo(chemin).absoluteFilePath();
+    const bool existe = QFileInfo::exists(fichier);
+    if (existe) {
+        const LectureTexte lu = LitFichierTexte(fichier);
+        if (lu.ok && lu.lignes == lignes)
+            return true;
+    }
+    if (existe && (charge.isEmpty() || QFileInfo(charge).absoluteFilePath() != fichier)) {
+        if (!RemplacementAccepte(fichier))
+            return false;
+    } else if (!document.ecritureAccordee(fichier)) {
+        return false;
+    }
+    const EcritureTexte ecrit = EcritFichierTexte(fichier, lignes);
+    if (!ecrit.ok)
+        interlocuteur().message(ecrit.erreur);
+    return ecrit.ok;
 }

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+struct FichierDuDocument;
 class QWidget;
 
 // The colour of the frame and of every dialog ([Couleurs] CouleurFiche of the settings
@@ -80,3 +81,10 @@ int DemandeOuiNonAnnuler(QWidget* parent, const QString& texte);
 // True when the file may be written: it does not exist, or the user agrees to replace it
 // ("Le fichier ... existe déjà. Voulez-vous le remplacer ?").
 bool RemplacementAccepte(const QString& chemin);
+// The lines of a form's memo written, on OK, to the file the form names: not at all when the
+// file holds them already; over an existing file other than the one the memo was loaded
+// from (charge) only when the user agrees (RemplacementAccepte); over a file its document
+// named out of its folder only as document.ecritureAccordee allows. False when the file is to
+// stay as it is (a failed write shows its message): the form then stays open.
+bool EcritMemoFichier(const QString& chemin, const QStringList& lignes, const QString& charge,
+                      const FichierDuDocument& document);

@@ -411,13 +411,8 @@ bool TsaisieY::ecritValeursImposees()
     QStringList lignes = Memo1->toPlainText().split(QLatin1Char('\n'));
     if (!lignes.isEmpty() && lignes.constLast().isEmpty())
         lignes.removeLast();
-    if (!fichierDocument.ecritureAccordee(dossierValeurs_ + nom))
+    if (!EcritMemoFichier(dossierValeurs_ + nom, lignes, fichierCharge_, fichierDocument))
         return false;
-    const EcritureTexte ecrit = EcritFichierTexte(dossierValeurs_ + nom, lignes);
-    if (!ecrit.ok) {
-        interlocuteur().message(ecrit.erreur);
-        return false;
-    }
     Memo1->document()->setModified(false);
     etatSaisie().DossierValeurs = dossierValeurs_;
     return true;
@@ -486,7 +481,13 @@ void TsaisieY::ChargFicClick()
     fixeDossierValeurs(info.absolutePath());
     const QSignalBlocker bloque(EdNomf);
     EdNomf->setText(info.fileName());
-    ChargeMemo(Memo1, chemin, true);
+    chargeValeurs(chemin, true);
+}
+
+void TsaisieY::chargeValeurs(const QString& chemin, bool signale)
+{
+    if (ChargeMemo(Memo1, chemin, signale))
+        fichierCharge_ = chemin;
 }
 
 void TsaisieY::EdNomfChange()
@@ -494,7 +495,7 @@ void TsaisieY::EdNomfChange()
     const QString nom = EdNomf->text().trimmed();
     const QFileInfo info(dossierValeurs_ + nom);
     if (!nom.isEmpty() && info.isFile()) {
-        ChargeMemo(Memo1, info.filePath(), false);
+        chargeValeurs(info.filePath(), false);
     } else if (!Memo1->document()->isModified()) {
         // Values typed before the name are kept: only a file's contents shown unchanged go.
         Memo1->clear();

@@ -149,9 +149,11 @@ private:
     bool verifieSyntaxe(QLineEdit* edit, const QString& message, bool avecAide = false);
     bool verifieNom();
     bool ecritValeursImposees();
+    void chargeValeurs(const QString& chemin, bool signale);
 
     QLineEdit* editeMemorisee_ = nullptr;
     QString dossierValeurs_;
+    QString fichierCharge_;   // the file whose lines the memo was loaded with
 };
 
 // The message of check 8 for a name of curve that formulas would call: empty when the name

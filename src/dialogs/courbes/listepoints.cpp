@@ -215,24 +215,33 @@ void TSaisieL::done(int resultat)
         interlocuteur().message(refus);
         return;
     }
-    const QString chemin = cheminFichier();
-    if (!fichierDocument.ecritureAccordee(chemin))
-        return;
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    const EcritureTexte ecrit = EcritFichierTexte(chemin, lignes);
-    if (!ecrit.ok) {
-        interlocuteur().message(ecrit.erreur);
-        return;
+    garde_ = !cheminCourbe_.isEmpty() && !Memo1->document()->isModified() && cheminFichier() == cheminCourbe_;
+    if (!garde_) {
+        // "TP1\mesures.txt" makes its folder.
+        QDir().mkpath(QFileInfo(cheminFichier()).absolutePath());
+        if (!EcritMemoFichier(cheminFichier(), lignes, fichierCharge_, fichierDocument))
+            return;
     }
-    Memo1->document()->setModified(false);
     QDialog::done(resultat);
+}
+
+void TSaisieL::fixeFichierCourbe(const QString& lu)
+{
+    cheminCourbe_ = cheminFichier();
+    fichierCharge_ = lu;
+}
+
+void TSaisieL::chargeFichier(const QString& chemin)
+{
+    if (ChargeMemo(Memo1, chemin, true))
+        fichierCharge_ = chemin;
 }
 
 void TSaisieL::NomficChange()
 {
     const QFileInfo info(cheminFichier());
     if (!Nomfic->text().trimmed().isEmpty() && info.isFile() && !Memo1->document()->isModified())
-        ChargeMemo(Memo1, info.filePath(), true);
+        chargeFichier(info.filePath());
 }
 
 void TSaisieL::BtEditClick()
@@ -246,7 +255,7 @@ void TSaisieL::BtEditClick()
         const QSignalBlocker bloque(Nomfic);
         Nomfic->setText(info.fileName());
     }
-    ChargeMemo(Memo1, chemin, true);
+    chargeFichier(chemin);
 }
 
 void TSaisieL::insererClick()
@@ -373,6 +382,7 @@ void PrepareSaisieL(TSaisieL& f, const GCCourbe& c, bool nouvelle)
                 f.Memo1->setPlainText(texte.lignes.join(QLatin1Char('\n')));
         }
         f.Memo1->document()->setModified(false);
+        f.fixeFichierCourbe(lu);
     }
     f.Edtempo->setValue(std::clamp(c.Tempo, 0, 65500));
     f.CBepais->setCurrentIndex(std::clamp(c.Epaisseur - 1, 0, f.CBepais->count() - 1));
@@ -386,7 +396,8 @@ void LitSaisieL(TSaisieL& f, GCCourbe& c, bool nouvelle)
     EtatSaisie& e = etatSaisie();
     if (nouvelle)
         c.NouvelIdentifiant();
-    c.Libelle1 = f.cheminFichier();
+    if (!f.gardeFichier())
+        c.Libelle1 = f.cheminFichier();
     c.Tempo = f.Edtempo->value();
     c.Couleur = e.CouleurEditee;
     c.Epaisseur = f.CBepais->currentIndex() + 1;

@@ -35,6 +35,12 @@ public:
     // The file that the curve's document named, which the form offers: written back only
     // as EcritureAccordee allows.
     FichierDuDocument fichierDocument;
+    // The curve being modified: its file as the form shows it. An OK with that name and the
+    // points as they were writes nothing, and the curve keeps the file it reads (the copy of
+    // the data its document carries, say).
+    void fixeFichierCourbe(const QString& lu);
+    // After OK: the curve keeps its file as it stands.
+    bool gardeFichier() const { return garde_; }
 
     // --- handlers
     // Checks the start and step fields when they are shown ("Erreur de syntaxe dans " and
@@ -83,12 +89,18 @@ public:
 
 protected:
     // The close query with the OK result: the file needs a name that begins with a letter
-    // and at least one line, then the memo is written to it; each failure keeps the form
-    // open with its message. Cancel closes and writes nothing.
+    // and at least one line, then the memo is written to it (EcritMemoFichier: an existing
+    // file the memo was not loaded from is replaced only when the user agrees); each failure
+    // keeps the form open with its message. Cancel closes and writes nothing.
     void done(int resultat) override;
 
 private:
+    void chargeFichier(const QString& chemin);
+
     QString dossier_;
+    QString fichierCharge_;    // the file whose lines the memo was loaded with
+    QString cheminCourbe_;     // the curve's file as the form showed it first
+    bool garde_ = false;
 };
 
 // The nine position buttons: each keeps its number in PositionEtiquette and closes the

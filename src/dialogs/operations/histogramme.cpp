@@ -116,19 +116,11 @@ void TSaisHist::done(int resultat)
             interlocuteur().message(QStringLiteral("Vous n'avez pas donné de nom au fichier des bornes"));
             return;
         }
-        const QString fichier = fichierBornes();
-        if (QFileInfo(fichier).absoluteFilePath() != fichierCharge_ && !RemplacementAccepte(fichier))
-            return;
-        if (!fichierDocument.ecritureAccordee(fichier))
-            return;
         QStringList lignes = Memo1->toPlainText().split(QLatin1Char('\n'));
         while (!lignes.isEmpty() && lignes.constLast().trimmed().isEmpty())
             lignes.removeLast();
-        const EcritureTexte ecrit = EcritFichierTexte(fichier, lignes);
-        if (!ecrit.ok) {
-            interlocuteur().message(ecrit.erreur);
+        if (!EcritMemoFichier(fichierBornes(), lignes, fichierCharge_, fichierDocument))
             return;
-        }
     }
     QDialog::done(resultat);
 }
