@@ -418,14 +418,15 @@ TMainForm::ResultatSauvegarde TMainForm::FileSaveItemClick()
     const NomsEnregistrement noms = NomsDocuments(nom, int(choisies.size()));
     const bool avecListe = choisies.size() > 1;
 
-    // The dialog asked about the chosen name only: the numbered files and the list are
-    // asked about here, all at once, before anything is written.
+    // The dialog asked about the chosen name only: the other files of the save are asked
+    // about here, all at once, before anything is written.
     QStringList existants;
-    for (int k = 1; k < noms.documents.size(); ++k)
-        if (QFileInfo::exists(noms.documents[k]))
-            existants << QDir::toNativeSeparators(noms.documents[k]);
-    if (avecListe && QFileInfo::exists(noms.liste))
-        existants << QDir::toNativeSeparators(noms.liste);
+    QStringList fichiers = noms.documents;
+    if (avecListe)
+        fichiers << noms.liste;
+    for (const QString& fichier : std::as_const(fichiers))
+        if (fichier != nom && QFileInfo::exists(fichier))
+            existants << QDir::toNativeSeparators(fichier);
     if (!existants.isEmpty()
         && BoiteMessage(this, QMessageBox::Question,
                         QStringLiteral("Ces fichiers existent déjà :\n%1\nLes remplacer ?").arg(existants.join(QLatin1Char('\n'))),

@@ -90,8 +90,10 @@ NomsEnregistrement NomsDocuments(const QString& choisi, int nombre)
         base = choisi.left(choisi.size() - info.suffix().size() - 1);
     else
         base = choisi;
+    // A list's name names the list: the documents take the document extension.
+    const bool liste = EstNomListe(choisi);
     for (int i = 0; i < nombre; ++i)
-        r.documents << (i == 0 ? choisi : base + QString::number(i) + QStringLiteral(".vrk"));
-    r.liste = base + QStringLiteral(".rkv");
+        r.documents << (i == 0 && !liste ? choisi : base + (i ? QString::number(i) : QString()) + QStringLiteral(".vrk"));
+    r.liste = liste ? choisi : base + QStringLiteral(".rkv");
     return r;
 }

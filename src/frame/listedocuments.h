@@ -40,7 +40,9 @@ QString TrouveDocumentListe(const QString& stocke, const QString& dossierListe);
 // The files of one save of n windows under the chosen name: the first window under the
 // name itself, the others under the name without its ".vrk" (any case; without its last
 // suffix when it has no ".vrk") followed by 1, 2... and ".vrk"; the list under that base
-// followed by ".rkv" (written only when n > 1).
+// followed by ".rkv" (written only when n > 1). A chosen name that ends in ".rkv" (any case)
+// names the list: the first window then goes under the base followed by ".vrk" (cours.rkv:
+// cours.vrk, cours1.vrk and the list cours.rkv). No two files of one save share a name.
 struct NomsEnregistrement {
     QStringList documents;
     QString liste;

@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -589,6 +590,14 @@ TEST_F(Documents, NomsDEnregistrementEtCeQuUnEnregistrementPeutRemplacer)
     EXPECT_EQ(noms.liste, "/home/p/tp.vrk.old/bilan.rkv");
     EXPECT_EQ(NomsDocuments("/d/notes.txt", 2).documents.last(), "/d/notes1.vrk");
     EXPECT_EQ(NomsDocuments("/d/notes", 2).liste, "/d/notes.rkv");
+    // A list's name names the list; no two files of a save share a name, whatever is chosen.
+    EXPECT_EQ(NomsDocuments("/d/cours.RKV", 2).documents, (QStringList{"/d/cours.vrk", "/d/cours1.vrk"}));
+    EXPECT_EQ(NomsDocuments("/d/cours.RKV", 2).liste, "/d/cours.RKV");
+    for (const char* choisi : {"/d/a.rkv", "/d/a.vrk", "/d/a", "/d/a.txt", "/d/a1.vrk", "/d/a.rkv.vrk", "/d/a.vrk.rkv"}) {
+        const NomsEnregistrement n = NomsDocuments(choisi, 12);
+        const QStringList tous = n.documents + QStringList{n.liste};
+        EXPECT_EQ(QSet<QString>(tous.begin(), tous.end()).size(), tous.size()) << choisi;
+    }
 
     TMainForm& f = demarreVisible(options());
     for (int i = 0; i < 2; ++i)
@@ -609,9 +618,20 @@ TEST_F(Documents, NomsDEnregistrementEtCeQuUnEnregistrementPeutRemplacer)
     EXPECT_TRUE(OctetsDe(doc("cours.vrk")).contains("#Fen\xEAtre 3;"));
     EXPECT_TRUE(OctetsDe(doc("cours1.vrk")).contains("#Fen\xEAtre 1;"));
     EXPECT_EQ(OctetsDe(doc("cours.rkv")), (doc("cours.vrk") + "\r\n" + doc("cours1.vrk") + "\r\n").toUtf8());
+    // Saved under the name of a list: the documents beside it, and the list opens them again.
+    dialogues.enregistrement = doc("lecon.rkv");
+    repondeur.textes.clear();
+    EXPECT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+    EXPECT_EQ(OctetsDe(doc("lecon.rkv")), (doc("lecon.vrk") + "\r\n" + doc("lecon1.vrk") + "\r\n").toUtf8());
+    TMainForm& g = redemarre();
+    dialogues.ouverture = {doc("lecon.rkv")};
+    g.FileOpenItemClick();
+    ASSERT_EQ(g.fenetres().size(), 3);
+    EXPECT_EQ(std::pair(fenetre(2)->titre(), fenetre(3)->titre()), std::pair(QString("Fenêtre 3"), QString("Fenêtre 1")));
+    EXPECT_EQ(repondeur.textes, QStringList());
     // Nothing chosen: nothing saved.
     dialogues.annuleChoix = true;
-    EXPECT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Annule);
+    EXPECT_EQ(g.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Annule);
 }
 
 TEST_F(Documents, LaLigneDeCommandeOuvreChaqueCheminOuLeCheminQueLesBlancsCoupent)
