@@ -174,7 +174,10 @@ void TForm1::Charger1Click(QAction*)
 
 void TForm1::Sauver2Click(QAction*)
 {
-    const QString propose = QDir(DossierMenus()).filePath(QStringLiteral("perso.txt"));
+    // A new name: perso.txt is the file that Personnaliser rewrites.
+    QString propose;
+    for (int n = 1; propose.isEmpty() || QFileInfo::exists(propose); ++n)
+        propose = QDir(DossierMenus()).filePath(QStringLiteral("menu%1.txt").arg(n));
     const QString chemin = boitesSaisie().choisitFichierEcriture(this, QStringLiteral("Sauver le menu"), propose,
                                                                  FiltreMenus, QStringLiteral("txt"));
     if (!chemin.isEmpty())

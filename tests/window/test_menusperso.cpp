@@ -224,6 +224,10 @@ TEST_F(MenusPersoTest, PersonnaliserSansFichierDeMenusGardeChaqueArticleEtCacheL
         EXPECT_EQ(f.FichierMenus, "Menus\\perso.txt");
         EXPECT_EQ(reglagesFenetres().FichierMenus, "Menus\\perso.txt");
     }
+    // Sauver proposes a file of its own, never the one that Personnaliser rewrites.
+    ASSERT_TRUE(f.SauverMenus(programme.filePath("Menus/menu1.txt")));
+    f.action("Sauver2")->trigger();
+    EXPECT_EQ(boites.propose, programme.filePath("Menus/menu2.txt"));
     // The next window takes that file.
     TForm1 g(2);
     EXPECT_FALSE(g.action("Actions1")->isVisible());
