@@ -520,7 +520,8 @@ void TsaisieY::btstyleClick()
 
 void TsaisieY::ButCIClick()
 {
-    TCondInit fiche(CBordre->currentText().toInt() + 2, this);
+    // Xo, then y and its derivatives up to the order less one.
+    TCondInit fiche(CBordre->currentText().toInt() + 1, this);
     fiche.exec();
 }
 

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cmath>
+#include <tuple>
 
 #include "dialogs/commun/dialogues.h"
 #include "dialogs/commun/parametresmanuels.h"
@@ -422,32 +423,39 @@ TEST_F(SaisieYTest, LegendeDesGenres)
     EXPECT_DOUBLE_EQ(h->Borne1, M_PI / 2);
     EXPECT_DOUBLE_EQ(h->Borne2, -5);
 
-    // Differential equations: order up to 9, initial conditions, and their summary.
+    // Differential equations: order up to 9, initial conditions (Xo, then y and its
+    // derivatives up to the order less one, the last row used as the others), and their
+    // summary.
     auto e = std::make_shared<GCE>(QLatin1Char('E'), 1, 1, nouveauNumero());
     auto fe = fiche(*e);
     EXPECT_EQ(fe->windowTitle(), QStringLiteral("Equation différentielle d'ordre n"));
     EXPECT_TRUE(fe->ButCI->isVisibleTo(fe.get()));
     EXPECT_EQ(fe->CBordre->count(), 9);
-    fe->CBordre->setCurrentIndex(1);
-    QuandModal([](QWidget* w) {
-        auto* grille = Enfant<QTableWidget>(w, "StringGrid1");
-        ASSERT_EQ(grille->rowCount(), 4);
-        EXPECT_EQ(grille->verticalHeaderItem(2)->text(), QStringLiteral("Y'o"));
-        grille->item(0, 0)->setText(QStringLiteral("0"));
-        grille->item(1, 0)->setText(QStringLiteral("1"));
-        grille->item(2, 0)->setText(QStringLiteral("-1"));
-        grille->item(3, 0)->setText(QStringLiteral("7"));
-        Clique(Enfant<QPushButton>(w, "ButOK"));
-    });
-    fe->ButCIClick();
-    fe->Edlib1->setText(QStringLiteral("-Y"));
-    fe->RBaucun->setChecked(true);
-    fe->ButOKClick();
-    ASSERT_EQ(fe->result(), QDialog::Accepted);
-    LitSaisieY(*fe, *e, true);
-    EXPECT_EQ(e->Ordre, 2);
-    EXPECT_EQ(e->Libelle2, QStringLiteral("y(0)=1;y[1](0)=-1;"));
-    EXPECT_EQ(e->TextesInitiaux[2], QStringLiteral("-1"));
+    for (const auto& [ordre, titre, resume] :
+         {std::tuple{2, "Y'o", "y(0)=1;y[1](0)=-1;"}, std::tuple{1, "Yo", "y(0)=-1;"},
+          std::tuple{9, "Y(8)o", "y(0)=1;y[1](0)=2;y[2](0)=3;y[3](0)=4;y[4](0)=5;y[5](0)=6;y[6](0)=7;y[7](0)=8;y[8](0)=-1;"}}) {
+        SCOPED_TRACE(ordre);
+        fe->CBordre->setCurrentIndex(ordre - 1);
+        QuandModal([o = ordre, t = titre](QWidget* w) {
+            auto* grille = Enfant<QTableWidget>(w, "StringGrid1");
+            EXPECT_EQ(grille->rowCount(), o + 1);
+            EXPECT_EQ(grille->verticalHeaderItem(o)->text(), QString::fromUtf8(t));
+            grille->item(0, 0)->setText(QStringLiteral("0"));
+            for (int i = 1; i < o; ++i)
+                grille->item(i, 0)->setText(QString::number(i));
+            grille->item(o, 0)->setText(QStringLiteral("-1"));
+            Clique(Enfant<QPushButton>(w, "ButOK"));
+        });
+        fe->ButCIClick();
+        fe->Edlib1->setText(QStringLiteral("-Y"));
+        fe->RBaucun->setChecked(true);
+        fe->ButOKClick();
+        ASSERT_EQ(fe->result(), QDialog::Accepted);
+        LitSaisieY(*fe, *e, true);
+        EXPECT_EQ(e->Ordre, ordre);
+        EXPECT_EQ(e->Libelle2, QString::fromUtf8(resume));
+        EXPECT_EQ(e->TextesInitiaux[std::size_t(ordre)], QStringLiteral("-1"));
+    }
 
     // A discrete derivative has no formula to check.
     auto g = std::make_shared<GCDG>(QLatin1Char('G'), 1, 1, nouveauNumero());
