@@ -4,6 +4,8 @@
 
 #include "dialogs/documents/selectionfenetres.h"
 #include "frame/etatcadre.h"
+#include "graph/base/etatgraphe.h"
+#include "graph/fichiers/emplacements.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ public:
         return dialogue.selectedFiles();
     }
 
-    QString choisitEnregistrement(QWidget* parent, const QString& dossier) override
+    QString demandeEnregistrement(QWidget* parent, const QString& dossier) override
     {
         QFileDialog dialogue(parent, QStringLiteral("Enregistrer"), dossier);
         dialogue.setObjectName(QStringLiteral("SaveDialog"));
@@ -54,7 +56,7 @@ public:
         return dialogue.selectedFiles().constFirst();
     }
 
-    QString choisitTransfosEnregistrement(QWidget* parent, const QString& dossier) override
+    QString demandeTransfosEnregistrement(QWidget* parent, const QString& dossier) override
     {
         QFileDialog dialogue(parent, QStringLiteral("Enregistrer"), dossier);
         dialogue.setObjectName(QStringLiteral("SaveDialog"));
@@ -69,6 +71,30 @@ public:
 };
 
 }  // namespace
+
+namespace {
+
+// The file chosen to write, unless it lies among the working files (said, as a cancel).
+QString HorsDossierDeTravail(const QString& choisi)
+{
+    if (const QString refus = RefusDossierDeTravail(choisi); !refus.isEmpty()) {
+        interlocuteur().message(refus);
+        return {};
+    }
+    return choisi;
+}
+
+}  // namespace
+
+QString DialoguesCadre::choisitEnregistrement(QWidget* parent, const QString& dossier)
+{
+    return HorsDossierDeTravail(demandeEnregistrement(parent, dossier));
+}
+
+QString DialoguesCadre::choisitTransfosEnregistrement(QWidget* parent, const QString& dossier)
+{
+    return HorsDossierDeTravail(demandeTransfosEnregistrement(parent, dossier));
+}
 
 DialoguesCadre& dialoguesCadre()
 {

@@ -15,14 +15,20 @@ public:
     // when cancelled.
     virtual QStringList choisitOuverture(QWidget* parent, const QString& dossier) = 0;
     // The save dialog of documents (it asks before replacing the chosen file): the chosen
-    // path; empty when cancelled.
-    virtual QString choisitEnregistrement(QWidget* parent, const QString& dossier) = 0;
+    // path; empty when cancelled. A file in a folder of working files, which the end of the
+    // program empties, is refused with its message, as a cancel.
+    QString choisitEnregistrement(QWidget* parent, const QString& dossier);
     // The window chooser: the chosen entries in their order; none when cancelled.
     virtual QStringList choisitFenetres(QWidget* parent, const QStringList& entrees) = 0;
     // The open and save dialogs of personal-transformation files ("*.txt"): the chosen
-    // path; empty when cancelled.
+    // path; empty when cancelled (the file to write refused as choisitEnregistrement says).
     virtual QString choisitTransfosOuverture(QWidget* parent, const QString& dossier) = 0;
-    virtual QString choisitTransfosEnregistrement(QWidget* parent, const QString& dossier) = 0;
+    QString choisitTransfosEnregistrement(QWidget* parent, const QString& dossier);
+
+protected:
+    // The save dialogs themselves.
+    virtual QString demandeEnregistrement(QWidget* parent, const QString& dossier) = 0;
+    virtual QString demandeTransfosEnregistrement(QWidget* parent, const QString& dossier) = 0;
 };
 
 // The dialogs in place (etatCadre().dialogues), else Qt's.

@@ -136,7 +136,7 @@ using InterlocuteurEnregistre = InterlocuteurEssai;
 class BoitesScriptees : public BoitesSaisie {
 public:
     QString choisitFichier(QWidget*, const QString&, const QString&, const QString&) override { return fichier; }
-    QString choisitFichierEcriture(QWidget*, const QString&, const QString& chemin, const QString&,
+    QString demandeFichierEcriture(QWidget*, const QString&, const QString& chemin, const QString&,
                                    const QString&) override
     {
         propose = chemin;

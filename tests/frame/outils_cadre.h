@@ -89,8 +89,8 @@ public:
         return ouverture;
     }
     QString choisitTransfosOuverture(QWidget*, const QString&) override { return transfos; }
-    QString choisitTransfosEnregistrement(QWidget*, const QString&) override { return transfosEnregistrement; }
-    QString choisitEnregistrement(QWidget*, const QString& d) override
+    QString demandeTransfosEnregistrement(QWidget*, const QString&) override { return transfosEnregistrement; }
+    QString demandeEnregistrement(QWidget*, const QString& d) override
     {
         dossier = d;
         return enregistrement;

@@ -538,6 +538,63 @@ TEST_F(Documents, ListeAuxDonneesInclusesModifieeSansRemplacerLeFichierDuDossier
     EXPECT_EQ(OctetsDe(doc("mesures.txt")), professeur);
 }
 
+// Every file the user names, in the run's working folder (which the end of the program
+// empties): refused with the reason, nothing written there.
+TEST_F(Documents, UnFichierNommeDansLeDossierDeTravailEstRefuse)
+{
+    TMainForm& f = demarreVisible(options());
+    f.Nouvellefentre1Click();
+    BoitesScriptees boites;
+    GardeValeur<BoitesSaisie*> gardeBoites{etatSaisie().boites, &boites};
+    TForm1* un = fenetre(1);
+    const QDir travail(dossierTravail());
+    const auto action = [&](const char* article) {
+        return [&boites, un, article](const QString& chemin) {
+            boites.fichierEcriture = chemin;
+            un->action(QString::fromLatin1(article))->trigger();
+        };
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void(const QString&)> enregistre;
+    };
+    const QList<Cas> cas = {
+        {"cours.vrk",
+         [&](const QString& chemin) {
+             dialogues.enregistrement = chemin;
+             EXPECT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Annule);
+         }},
+        {"graphe.bmp", action("Images1")},
+        {"graphe.jpg", action("HGL1")},
+        {"graphe.tex", action("PSTricks1")},
+        {"menu.txt", action("Sauver2")},
+        // The folder of points files where a file was last picked.
+        {"points.txt",
+         [&](const QString& chemin) {
+             etatSaisie().DossierPoints = QFileInfo(chemin).absolutePath();
+             QuandModal([&chemin](QWidget* w) {
+                 Enfant<QPlainTextEdit>(w, "Memo1")->insertPlainText("1;1");
+                 Tape(Enfant<QLineEdit>(w, "Nomfic"), QFileInfo(chemin).fileName());
+                 Clique(Enfant<QPushButton>(w, "ButOK"));
+                 Clique(Enfant<QPushButton>(w, "ButAnnul"));
+             });
+             un->action("LListenuagedepoints1")->trigger();
+         }},
+    };
+    for (const Cas& c : cas) {
+        const QString chemin = travail.filePath(QString::fromLatin1(c.nom));
+        repondeur.textes.clear();
+        c.enregistre(chemin);
+        EXPECT_FALSE(QFileInfo::exists(chemin)) << c.nom;
+        EXPECT_EQ(repondeur.textes,
+                  QStringList{"Le dossier " + QDir::toNativeSeparators(travail.path())
+                              + " est celui des fichiers de travail, vidé à la fin du programme : " + c.nom
+                              + " n'y est pas enregistré, choisissez un autre dossier."})
+            << c.nom;
+    }
+    EXPECT_EQ(un->Dessin().Nombre(), 0);
+}
+
 TEST_F(Documents, CourbeTapeeDansSonDialogueEnregistreeALaSortieEtRetrouvee)
 {
     TMainForm& f = demarreVisible(options());

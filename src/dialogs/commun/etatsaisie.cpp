@@ -10,6 +10,7 @@
 #include "expression/fonction.h"
 
 #include "graph/base/etatgraphe.h"
+#include "graph/fichiers/emplacements.h"
 
 EtatSaisie::EtatSaisie()
 {
@@ -96,6 +97,17 @@ QString BoitesSaisie::choisitFichier(QWidget* parent, const QString& titre, cons
 }
 
 QString BoitesSaisie::choisitFichierEcriture(QWidget* parent, const QString& titre, const QString& chemin,
+                                             const QString& filtre, const QString& extension)
+{
+    const QString choisi = demandeFichierEcriture(parent, titre, chemin, filtre, extension);
+    if (const QString refus = RefusDossierDeTravail(choisi); !refus.isEmpty()) {
+        interlocuteur().message(refus);
+        return {};
+    }
+    return choisi;
+}
+
+QString BoitesSaisie::demandeFichierEcriture(QWidget* parent, const QString& titre, const QString& chemin,
                                              const QString& filtre, const QString& extension)
 {
     QFileDialog boite(parent, titre, chemin, filtre);

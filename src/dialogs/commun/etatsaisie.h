@@ -107,9 +107,10 @@ public:
     virtual QString choisitFichier(QWidget* parent, const QString& titre, const QString& dossier,
                                    const QString& filtre);
     // A file to write (the file dialog proposes chemin, adds the extension when none is
-    // typed): its path, or empty when cancelled.
-    virtual QString choisitFichierEcriture(QWidget* parent, const QString& titre, const QString& chemin,
-                                           const QString& filtre, const QString& extension);
+    // typed): its path, or empty when cancelled. A file in a folder of working files, which
+    // the end of the program empties, is refused with its message, as a cancel.
+    QString choisitFichierEcriture(QWidget* parent, const QString& titre, const QString& chemin,
+                                   const QString& filtre, const QString& extension);
     // A colour; true and the colour changed on OK.
     virtual bool choisitCouleur(QWidget* parent, QColor& couleur);
     // A typeface, size and style (the colour is kept); true and the font changed on OK.
@@ -117,6 +118,11 @@ public:
     // The label of an existing curve of one of these kind letters; empty when none was chosen.
     // The frame, which knows every window's curves, installs its own.
     virtual QString choisitLibelle(QWidget* parent, const QString& genres);
+
+protected:
+    // The file dialog of choisitFichierEcriture.
+    virtual QString demandeFichierEcriture(QWidget* parent, const QString& titre, const QString& chemin,
+                                           const QString& filtre, const QString& extension);
 };
 
 // The boxes in place, else the default ones.

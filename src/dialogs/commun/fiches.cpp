@@ -21,6 +21,7 @@
 #include "expression/fonction.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCCourbe.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichierstravail.h"
 #include "graph/fichiers/fichiertexte.h"
 
@@ -222,6 +223,10 @@ bool EcritMemoFichier(const QString& chemin, const QStringList& lignes, const QS
                       const FichierDuDocument& document)
 {
     const QString fichier = QFileInfo(chemin).absoluteFilePath();
+    if (const QString refus = RefusDossierDeTravail(fichier); !refus.isEmpty()) {
+        interlocuteur().message(refus);
+        return false;
+    }
     const bool existe = QFileInfo::exists(fichier);
     if (existe) {
         const LectureTexte lu = LitFichierTexte(fichier);

@@ -81,8 +81,8 @@ int DemandeOuiNonAnnuler(QWidget* parent, const QString& texte);
 // True when the file may be written: it does not exist, or the user agrees to replace it
 // ("Le fichier ... existe déjà. Voulez-vous le remplacer ?").
 bool RemplacementAccepte(const QString& chemin);
-// The lines of a form's memo written, on OK, to the file the form names: not at all when the
-// file holds them already; over an existing file other than the one the memo was loaded
+// The lines of a form's memo written, on OK, to the file the form names: never among the
+// working files (RefusDossierDeTravail); not at all when the file holds them already; over an existing file other than the one the memo was loaded
 // from (charge) only when the user agrees (RemplacementAccepte); over a file its document
 // named out of its folder only as document.ecritureAccordee allows. False when the file is to
 // stay as it is (a failed write shows its message): the form then stays open.

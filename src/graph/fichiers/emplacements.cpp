@@ -48,18 +48,35 @@ bool DossierInscriptible(const QString& dossier)
     return essai.open();
 }
 
+namespace {
+
+QString AvisDossierDeTravail(const QString& dossier)
+{
+    return QStringLiteral("Le dossier %1 est celui des fichiers de travail, vidé à la fin du programme")
+        .arg(QDir::toNativeSeparators(dossier));
+}
+
+}  // namespace
+
+QString RefusDossierDeTravail(const QString& chemin)
+{
+    if (chemin.trimmed().isEmpty() || !DansDossiersDeTravail(chemin))
+        return {};
+    return AvisDossierDeTravail(QFileInfo(chemin).absolutePath())
+           + QStringLiteral(" : %1 n'y est pas enregistré, choisissez un autre dossier.")
+                 .arg(QFileInfo(chemin).fileName());
+}
+
 DossierEcriture DossierPourEcrire(const QString& voulu)
 {
     const QString dossier = voulu.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(voulu).absoluteFilePath());
     if (!dossier.isEmpty() && !DansDossiersDeTravail(dossier) && DossierInscriptible(dossier))
         return {dossier, {}};
     const QString utilisateur = DossierUtilisateur();
-    const QString raison = dossier.isEmpty() ? QString()
-                           : DansDossiersDeTravail(dossier)
-                               ? QStringLiteral("Le dossier %1 est celui des fichiers de travail, vidé à la fin du programme")
-                                     .arg(QDir::toNativeSeparators(dossier))
-                               : QStringLiteral("Le dossier %1 n'est pas accessible en écriture")
-                                     .arg(QDir::toNativeSeparators(dossier));
+    const QString raison = dossier.isEmpty()                  ? QString()
+                           : DansDossiersDeTravail(dossier) ? AvisDossierDeTravail(dossier)
+                                                            : QStringLiteral("Le dossier %1 n'est pas accessible en écriture")
+                                                                  .arg(QDir::toNativeSeparators(dossier));
     if (raison.isEmpty())
         return {utilisateur, {}};
     return {utilisateur, raison + QStringLiteral(" : les fichiers seront écrits dans %1.")

@@ -23,6 +23,10 @@ bool DossierInscriptible(const QString& dossier);
 // files are the program's own.
 bool DansDossiersDeTravail(const QString& chemin);
 
+// Empty when a file the user names may be written at that path; else the French reason: it
+// lies in a folder of working files, which the end of the program empties.
+QString RefusDossierDeTravail(const QString& chemin);
+
 // Where files the user asked for are written, given the folder they belong in.
 struct DossierEcriture {
     QString dossier;   // voulu, or DossierUtilisateur() in its place
