@@ -72,11 +72,13 @@ public:
     void document(const QString& chemin) { nom_ = QFileInfo(chemin).fileName(); }
     bool arrete() const { return arrete_; }
     // The links between the documents read, resolved to their end whatever the user asks
-    // (a curve left without its mother would be lost): the box stays alive meanwhile.
+    // (a curve left without its mother would be lost): the box stays alive meanwhile, its
+    // button disabled.
     void liens(int faits, int total)
     {
         if (chrono_.elapsed() >= etatCadre().DureeAvantProgressionOuverture)
-            boite_.montre(faits, total, QStringLiteral("Liens entre les documents : %1 sur %2").arg(faits).arg(total));
+            boite_.montre(faits, total, QStringLiteral("Liens entre les documents : %1 sur %2").arg(faits).arg(total),
+                          false);
     }
 
     bool continuer(int faites, int total) override
@@ -278,6 +280,8 @@ void TMainForm::ResoutLiens(LiensEnAttente& liens)
         if (suiviOuverture_ && ++faits % 256 == 0)
             suiviOuverture_->liens(faits, total);
     };
+    if (suiviOuverture_)
+        suiviOuverture_->liens(0, total);
 
     // 1. Curves shown by a further window.
     for (const QString& lien : std::as_const(liens.LiensCourbes)) {

@@ -1221,7 +1221,8 @@ TEST_F(Documents, DocumentHostileNeLitNiNEcritHorsDeSesDossiers)
 // A long opening shows the box "Ouverture des documents" with the lines read of the
 // document under way; Échap in the box, or its button "Interrompre", stops the reading
 // between two records: the curves read so far stay whole, the reader says where it
-// stopped, and the document chosen after it is not read.
+// stopped, and the document chosen after it is not read. The links that follow the reading
+// cannot be stopped, and the box says so.
 TEST_F(Documents, LaBoiteDOuvertureSArreteParEchapOuParSonBouton)
 {
     QByteArray texte = "VIRK 4.26\r\n";
@@ -1258,6 +1259,33 @@ TEST_F(Documents, LaBoiteDOuvertureSArreteParEchapOuParSonBouton)
         EXPECT_TRUE(contientTexte(QStringLiteral("lecture interrompue à la demande de l'utilisateur."))) << repondeur.textes.join('|').toStdString();
         EXPECT_EQ(fenetre(3), nullptr);
     }
+    // While the links between the documents are resolved nothing can stop: the box says so
+    // with its button disabled, Échap does nothing, and every document is read whole.
+    TMainForm& g = redemarre();
+    GardeValeur<int> aussitot(etatCadre().DureeAvantProgressionOuverture, 0);
+    const int court = 600;
+    EcritOctetsEssai(doc("court.vrk"), texte.left(texte.indexOf("&Y;" + QByteArray::number(court + 1) + " ")));
+    bool liens = false, actif = false;
+    QTimer guet;
+    guet.setInterval(0);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        auto* boite = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!boite || !boite->labelText().startsWith(QStringLiteral("Liens entre les documents")))
+            return;
+        liens = true;
+        actif = actif || boite->findChild<QPushButton*>()->isEnabled();
+        QTest::keyClick(boite, Qt::Key_Escape);
+    });
+    guet.start();
+    dialogues.ouverture = {doc("court.vrk"), doc("apres.vrk")};
+    g.FileOpenItemClick();
+    guet.stop();
+    EXPECT_TRUE(liens);
+    EXPECT_FALSE(actif);
+    ASSERT_TRUE(fenetre(2) && fenetre(3));
+    EXPECT_EQ(fenetre(2)->Dessin().Nombre(), court);
+    EXPECT_EQ(fenetre(3)->Dessin().Nombre(), 1);
+    EXPECT_FALSE(contientTexte(QStringLiteral("interrompue"))) << repondeur.textes.join('|').toStdString();
 }
 
 // The links between the documents read are resolved after the reading, to their end: the box
@@ -1304,8 +1332,8 @@ TEST_F(Documents, LaBoiteDOuvertureSuitLesLiensEntreLesDocuments)
     releve.stop();
     EXPECT_EQ(apresLecture.textes, QStringList{"Fichier " + doc("absent.vrk") + " introuvable !"});
     ASSERT_FALSE(vus.isEmpty());
-    // Every curve read is looked at, the mother too.
-    EXPECT_EQ(vus.front(), QStringLiteral("Liens entre les documents : 256 sur %1").arg(derivees + 1));
+    // Every curve read is looked at, the mother too; the box says so from the first one.
+    EXPECT_EQ(vus.front(), QStringLiteral("Liens entre les documents : 0 sur %1").arg(derivees + 1));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     TForm1* lue = fenetre(2);
     ASSERT_TRUE(lue);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QDialog>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -284,16 +287,26 @@ public:
     }
 };
 
+// Where the anchor lies in the page (its start when the page has no such anchor).
+int PositionAncre(const QTextDocument& document, const QString& ancre)
+{
+    for (QTextBlock b = document.begin(); b.isValid() && !ancre.isEmpty(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(ancre))
+                return it.fragment().position();
+    return 0;
+}
+
 QUrl adresse(const QString& page)
 {
     return QUrl(QStringLiteral("qrc:/aide/") + page);
 }
 
 // The window the help belongs to: the dialog waiting for an answer (whose children alone
-// can be used meanwhile), else the program's main window.
-QWidget* parentAide()
+// can be used meanwhile), else the program's main window; never the window sauf.
+QWidget* parentAide(const QWidget* sauf = nullptr)
 {
-    if (QWidget* modale = QApplication::activeModalWidget())
+    if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != sauf)
         return modale;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(w) && w->isVisible())
@@ -360,7 +373,37 @@ TAide::TAide(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void TAide::montrePage(const QString& page)
 {
-    Texte->setSource(adresse(page));
+    const QUrl source = adresse(page);
+    Texte->setSource(source);
+    // The caret at the section: the browser brings its caret into view when its window is
+    // mapped again (a minimised help restored), which would otherwise be the page's top.
+    QTextCursor curseur(Texte->document());
+    curseur.setPosition(PositionAncre(*Texte->document(), source.fragment()));
+    Texte->setTextCursor(curseur);
+}
+
+void TAide::rattache(QWidget* parent)
+{
+    if (parentWidget() != parent) {
+        if (QWidget* avant = parentWidget())
+            avant->removeEventFilter(this);
+        const bool visible = isVisible();
+        const Qt::WindowStates etat = windowState();
+        setParent(parent, Qt::Window);
+        setWindowState(etat);
+        if (visible)
+            show();
+    }
+    if (qobject_cast<QDialog*>(parent))
+        parent->installEventFilter(this);
+}
+
+bool TAide::eventFilter(QObject* objet, QEvent* evenement)
+{
+    // The window it belongs to closes: the help stays, with the window under it.
+    if (objet == parentWidget() && evenement->type() == QEvent::Hide && !evenement->spontaneous())
+        rattache(parentAide(parentWidget()));
+    return QWidget::eventFilter(objet, evenement);
 }
 
 TAide* FenetreAide()
@@ -370,21 +413,20 @@ TAide* FenetreAide()
 
 void MontreAidePage(const QString& page)
 {
-    QWidget* parent = parentAide();
     TAide* f = FenetreAide();
     if (!f) {
-        f = new TAide(parent);
+        f = new TAide;
         etatSaisie().FenetreAide = f;
-    } else if (f->parentWidget() != parent) {
-        f->setParent(parent, Qt::Window);
     }
-    f->montrePage(page);
-    // A minimised help comes back as it was.
+    f->rattache(parentAide());
+    // A minimised help comes back as it was, shown before the page is set: a page set
+    // while minimised would come back at its top, not at its section.
     if (f->isMinimized())
         f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
     f->show();
     f->raise();
     f->activateWindow();
+    f->montrePage(page);
 }
 
 void MontreAide(int sujet)

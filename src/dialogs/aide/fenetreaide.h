@@ -25,9 +25,16 @@ public:
     explicit TAide(QWidget* parent = nullptr);
     // The page (and section) shown: "textes.html#decalage".
     void montrePage(const QString& page);
+    // Makes the help a window of parent (the dialog waiting for an answer, whose windows
+    // alone can be used meanwhile, or the main window), in the state it has. When
+    // that dialog closes, the help stays: it goes to the dialog or main window under it.
+    void rattache(QWidget* parent);
 
     QTextBrowser* Texte;
     QPushButton *BoutonSommaire, *Precedent, *Suivant;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 };
 
 // The help window when it is open, else null.

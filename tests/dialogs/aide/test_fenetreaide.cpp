@@ -82,6 +82,17 @@ QString TitreALAncre(const QTextDocument& document, const QString& ancre)
     return QStringLiteral("?");
 }
 
+// Whether the heading of that section lies in the help's view.
+bool SectionEnVue(const TAide& aide, const QString& ancre)
+{
+    const QTextDocument& document = *aide.Texte->document();
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(ancre))
+                return aide.Texte->viewport()->rect().contains(aide.Texte->cursorRect(QTextCursor(b)).center());
+    return false;
+}
+
 QString TexteBrut(const QString& page)
 {
     QTextDocument document;
@@ -359,4 +370,41 @@ TEST_F(AideTest, LAideDitCeQueFaitLeProgramme)
 
     const QString documents = TexteHtmlAide(QStringLiteral("documents.html"));
     EXPECT_TRUE(documents.contains(QStringLiteral("<b>virk cours.vrk eleve.txt</b>")));
+}
+
+// F1 in a dialog while the help, minimised, shows another page: the help comes back at the
+// dialog's section; when the dialog closes (Échap), the help stays.
+TEST_F(AideTest, AideDUneFicheRevientASaSectionEtSurvitALaFiche)
+{
+    MontreAidePage(QStringLiteral("fonctions1.html"));
+    QApplication::processEvents();
+    FenetreAide()->showMinimized();
+    QApplication::processEvents();
+    auto* fiche = new QDialog;
+    AideParF1(fiche, QStringLiteral("courbes.html#definition"));
+    bool enVue = false, dansLaFiche = false;
+    QuandModal([&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_F1);
+        QApplication::processEvents();
+        TAide* aide = FenetreAide();
+        ASSERT_NE(aide, nullptr);
+        enVue = aide->isVisible() && !aide->isMinimized() && SectionEnVue(*aide, QStringLiteral("definition"));
+        dansLaFiche = aide->parentWidget() == w;
+        // Back in the dialog, Échap.
+        w->activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(w, Qt::Key_Escape);
+        if (w->isVisible()) {
+            ADD_FAILURE() << "Échap n'a pas fermé la boîte";
+            static_cast<QDialog*>(w)->reject();
+        }
+    });
+    fiche->exec();
+    delete fiche;
+    EXPECT_TRUE(enVue);
+    EXPECT_TRUE(dansLaFiche);
+    ASSERT_NE(FenetreAide(), nullptr);
+    EXPECT_TRUE(FenetreAide()->isVisible());
+    EXPECT_EQ(FenetreAide()->parentWidget(), nullptr);
+    EXPECT_EQ(FenetreAide()->Texte->source().fragment(), QStringLiteral("definition"));
 }
