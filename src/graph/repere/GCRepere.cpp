@@ -655,9 +655,12 @@ void GCRepere::AjouteCellule(int numero, int px, int py)
     // cell holds.
     const int k = c * NbCellules + r;
     std::vector<int>& cellule = Cellules[k];
-    if (!cellule.empty() && cellule.back() == numero)
-        return;
-    doublonsPossibles_[k] = doublonsPossibles_[k] || !cellule.empty();
+    if (!cellule.empty()) {
+        ++entreesComparees_;
+        if (cellule.back() == numero)
+            return;
+        doublonsPossibles_[k] = true;
+    }
     cellule.push_back(numero);
 }
 
@@ -703,6 +706,7 @@ void GCRepere::VideCellules()
         cellule.shrink_to_fit();
     }
     doublonsPossibles_.fill(false);
+    entreesComparees_ = 0;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -211,6 +211,9 @@ public:
     const std::vector<int>* ListeCellule(int px, int py) const;
     int ObjetSousPixel(int px, int py) const;
     void VideCellules();
+    // The entries of the cells that entering numbers compared, since the index was made or
+    // emptied: the work of the index (tests), at most one entry per pixel entered.
+    long long EntreesComparees() const { return entreesComparees_; }
     // The cell of a pixel; false when the pixel lies outside the index.
     bool CelluleDePixel(int px, int py, int& c, int& r) const;
 
@@ -276,6 +279,7 @@ private:
     QString dernierAvertissement_;       // last warning given by Dessine
     // The cells where a number may stand twice (see AjouteCellule).
     mutable std::array<bool, NbCellules * NbCellules> doublonsPossibles_{};
+    long long entreesComparees_ = 0;
     struct CleGraduation {
         double minX, maxX, minY, maxY, hauteurOeil;
         int typeX, typeY, largeur, hauteur, horizon;

@@ -455,6 +455,16 @@ TEST_F(IndexSouris, CellulesEtObjetSousPixel)
     r.VideCellules();
     EXPECT_EQ(r.ObjetSousPixel(100, 100), 0);
     EXPECT_EQ(r.ListeCellule(300, 300), nullptr);
+    // A pixel entered looks at one entry of its cell at most, however many numbers the cell
+    // holds: the work of a family of curves crossing one cell grows as their number (all
+    // their pixels but the very first find the cell full).
+    for (const int n : {10, 100, 1000}) {
+        for (int numero = 1; numero <= n; ++numero)
+            for (int k = 0; k < 3; ++k)
+                r.AjouteCellule(numero, 300 + k, 300);
+        EXPECT_EQ(r.EntreesComparees(), 3LL * n - 1) << n;
+        r.VideCellules();
+    }
     // Far pixels have no cell.
     r.AjouteCellule(9, -LimitePixel, LimitePixel);
     EXPECT_EQ(r.ObjetSousPixel(-LimitePixel, LimitePixel), 0);
