@@ -1290,57 +1290,71 @@ TEST_F(Documents, LaBoiteDOuvertureSArreteParEchapOuParSonBouton)
 
 // The links between the documents read are resolved after the reading, to their end: the box
 // "Ouverture des documents" stays alive meanwhile, and says how far they are. The reading
-// here shows no box; once it has ended (the missing document said), the box shows as soon as
-// it is asked, and what it says is noted at each pass of the events.
+// here shows no box; once the box may show (a message answered: the missing document said
+// after the reading, or the curve without its mother met among the links), it shows as soon
+// as it is asked, and what it says is noted at each pass of the events.
 TEST_F(Documents, LaBoiteDOuvertureSuitLesLiensEntreLesDocuments)
 {
     TMainForm& f = demarreVisible(options());
     TForm1* un = f.fenetres().front();
     const PtrCourbe mere = AjouteY(un, "x^2", "m");
+    AjouteDerivee(un, QStringLiteral("sans-mere"));
     const int derivees = 600;
     for (int i = 0; i < derivees; ++i)
         AjouteDerivee(un, mere->Identifiant);
     dialogues.enregistrement = doc("liens.vrk");
     ASSERT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
 
-    TMainForm& g = redemarre();
-    GardeValeur<int> tard(etatCadre().DureeAvantProgressionOuverture, std::numeric_limits<int>::max());
-    QStringList vus;
-    QTimer releve;
-    releve.setInterval(0);
-    QObject::connect(&releve, &QTimer::timeout, [&] {
-        if (const auto* boite = g.findChild<QProgressDialog*>(QStringLiteral("ProgressionOuverture")))
-            if (vus.isEmpty() || vus.back() != boite->labelText())
-                vus << boite->labelText();
-    });
-    struct RepondeurPuis : RepondeurScript {
-        std::function<void()> puis;
-        QMessageBox::StandardButton repond(QMessageBox::Icon icone, const QString& texte,
-                                           QMessageBox::StandardButtons boutons) override
-        {
-            puis();
-            return RepondeurScript::repond(icone, texte, boutons);
-        }
-    } apresLecture;
-    apresLecture.puis = [&] {
-        etatCadre().DureeAvantProgressionOuverture = 0;
-        releve.start();
+    // Every curve read is looked at, the mother too.
+    const QString liens = QStringLiteral("Liens entre les documents : %1 sur ") + QString::number(derivees + 2);
+    const QString orpheline = QStringLiteral("La courbe Dérivée de sans-mere n'a pas de mère!");
+    const struct {
+        QStringList ouverture, messages;
+        QString premier;   // the first thing the box says
+    } cas[] = {
+        {{doc("liens.vrk"), doc("absent.vrk")}, {"Fichier " + doc("absent.vrk") + " introuvable !", orpheline}, liens.arg(0)},
+        {{doc("liens.vrk")}, {orpheline}, liens.arg(256)},
     };
-    GardeValeur<RepondeurBoites*> gardeRepondeur(etatCadre().repondeur, &apresLecture);
-    dialogues.ouverture = {doc("liens.vrk"), doc("absent.vrk")};
-    g.FileOpenItemClick();
-    releve.stop();
-    EXPECT_EQ(apresLecture.textes, QStringList{"Fichier " + doc("absent.vrk") + " introuvable !"});
-    ASSERT_FALSE(vus.isEmpty());
-    // Every curve read is looked at, the mother too; the box says so from the first one.
-    EXPECT_EQ(vus.front(), QStringLiteral("Liens entre les documents : 0 sur %1").arg(derivees + 1));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    TForm1* lue = fenetre(2);
-    ASSERT_TRUE(lue);
-    ASSERT_EQ(lue->Dessin().Nombre(), derivees + 1);
-    // Every derived curve found its mother.
-    const std::vector<PtrCourbe>& lues = lue->Dessin().Courbes;
-    EXPECT_EQ(std::count_if(lues.begin(), lues.end(),
-                            [&](const PtrCourbe& c) { return g.CourbeParIdentifiant(c->Mere1) == lues.front(); }),
-              derivees);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ouverture.size());
+        TMainForm& g = redemarre();
+        GardeValeur<int> tard(etatCadre().DureeAvantProgressionOuverture, std::numeric_limits<int>::max());
+        QStringList vus;
+        QTimer releve;
+        releve.setInterval(0);
+        QObject::connect(&releve, &QTimer::timeout, [&] {
+            if (const auto* boite = g.findChild<QProgressDialog*>(QStringLiteral("ProgressionOuverture")))
+                if (vus.isEmpty() || vus.back() != boite->labelText())
+                    vus << boite->labelText();
+        });
+        struct RepondeurPuis : RepondeurScript {
+            std::function<void()> puis;
+            QMessageBox::StandardButton repond(QMessageBox::Icon icone, const QString& texte,
+                                               QMessageBox::StandardButtons boutons) override
+            {
+                puis();
+                return RepondeurScript::repond(icone, texte, boutons);
+            }
+        } reponse;
+        reponse.puis = [&] {
+            etatCadre().DureeAvantProgressionOuverture = 0;
+            releve.start();
+        };
+        GardeValeur<RepondeurBoites*> gardeRepondeur(etatCadre().repondeur, &reponse);
+        dialogues.ouverture = c.ouverture;
+        g.FileOpenItemClick();
+        releve.stop();
+        EXPECT_EQ(reponse.textes, c.messages);
+        ASSERT_FALSE(vus.isEmpty());
+        EXPECT_EQ(vus.front(), c.premier);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        TForm1* lue = fenetre(2);
+        ASSERT_TRUE(lue);
+        ASSERT_EQ(lue->Dessin().Nombre(), derivees + 1);
+        // Every derived curve found its mother.
+        const std::vector<PtrCourbe>& lues = lue->Dessin().Courbes;
+        EXPECT_EQ(std::count_if(lues.begin(), lues.end(),
+                                [&](const PtrCourbe& courbe) { return g.CourbeParIdentifiant(courbe->Mere1) == lues.front(); }),
+                  derivees);
+    }
 }
