@@ -1,6 +1,8 @@
 #include "frame/boites.h"
 #include "frame/etatcadre.h"
 
+#include "dialogs/commun/fiches.h"
+
 #include <QPushButton>
 
 namespace {
@@ -43,6 +45,7 @@ QMessageBox::StandardButton BoiteMessage(QWidget* parent, QMessageBox::Icon icon
         boite.setEscapeButton(QMessageBox::Cancel);
     else if (boutons.testFlag(QMessageBox::No))
         boite.setEscapeButton(QMessageBox::No);
+    TitreEntier(&boite);
     const int resultat = boite.exec();
     const auto bouton = static_cast<QMessageBox::StandardButton>(resultat);
     if (boutons.testFlag(bouton))

@@ -355,6 +355,25 @@ TEST_F(Cadre, MessagesDesObjetsGraphiquesPassentParLeCadre)
         EXPECT_FALSE(SaisieParamOper(8, prefixe, resume, p));
         EXPECT_EQ(titre, "Attention !");
         EXPECT_EQ(texte, "Vous devez donner un nom à la transformation.");
+
+        // A short message shows its title whole: the bar needs the title in a bold face
+        // and about 100 pixels for the icon and the buttons.
+        const std::function<void()> boites[] = {
+            [] { interlocuteur().message("Tracé impossible!"); },
+            [] { DemandeOuiNonAnnuler(nullptr, "Oui ?"); },
+        };
+        for (const auto& boite : boites) {
+            int largeur = 0;
+            QuandModal([&](QWidget* b) {
+                titre = b->windowTitle();
+                largeur = b->width();
+                static_cast<QMessageBox*>(b)->reject();
+            });
+            boite();
+            QFont gras = QApplication::font();
+            gras.setBold(true);
+            EXPECT_GE(largeur, QFontMetrics(gras).horizontalAdvance(titre) + 100) << titre.toStdString();
+        }
     }
 
     // The help is a window of its own, at the topic asked for.

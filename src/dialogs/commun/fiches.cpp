@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
@@ -62,17 +64,31 @@ int LargeurTitre(const QWidget* fiche)
 void ElargitAuTitre(QWidget* fiche)
 {
     const int largeur = LargeurTitre(fiche);
+    // A message box fixes its own size as it shows, from its layout: its row of buttons,
+    // which spans the box, takes the width.
+    if (qobject_cast<QMessageBox*>(fiche)) {
+        if (auto* boutons = fiche->findChild<QDialogButtonBox*>()) {
+            const QMargins marges = fiche->layout()->contentsMargins();
+            boutons->setMinimumWidth(largeur - marges.left() - marges.right());
+        }
+        return;
+    }
     if (fiche->width() < largeur)
         fiche->resize(largeur, fiche->height());
+}
+
+void TitreEntier(QWidget* fenetre)
+{
+    static RegleTitre regle;
+    fenetre->removeEventFilter(&regle);
+    fenetre->installEventFilter(&regle);
 }
 
 void AppliqueCouleurFiche(QWidget* fiche)
 {
     if (!fiche)
         return;
-    static RegleTitre regle;
-    fiche->removeEventFilter(&regle);
-    fiche->installEventFilter(&regle);
+    TitreEntier(fiche);
     const QColor couleur = VersQColor(CouleurFiche());
     QPalette palette = fiche->palette();
     if (palette.color(QPalette::Window) == couleur && fiche->autoFillBackground())
@@ -209,6 +225,7 @@ int DemandeOuiNonAnnuler(QWidget* parent, const QString& texte)
     boite.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
     boite.setDefaultButton(QMessageBox::Yes);
     boite.setEscapeButton(QMessageBox::Cancel);
+    TitreEntier(&boite);
     const int r = boite.exec();
     return r == QMessageBox::Yes || r == QMessageBox::No ? r : int(QMessageBox::Cancel);
 }

@@ -31,8 +31,12 @@ void AppliqueCouleurFiche(QWidget* fiche);
 // The width a window needs for its title in the window manager's bar: the title in a bold
 // face of the program's font, with room for the icon and the buttons.
 int LargeurTitre(const QWidget* fiche);
-// Widens the window to LargeurTitre when it is narrower (the user may narrow it again).
+// Widens the window to LargeurTitre when it is narrower (the user may narrow it again); a
+// message box, which sizes itself as it shows, is given that width then.
 void ElargitAuTitre(QWidget* fiche);
+// The title rule alone, for the windows that keep the system's colours (message boxes):
+// whenever the window is shown or given another title, ElargitAuTitre.
+void TitreEntier(QWidget* fenetre);
 
 // The toolkit's colour box (its own, translated one); true and the colour changed on OK.
 bool ChoisitCouleurQt(QWidget* parent, QColor& couleur);
