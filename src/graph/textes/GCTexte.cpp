@@ -279,8 +279,9 @@ bool GCTexte::signaleFaute(bool ok) const
     if (!faute_ || texteSignale_ != Texte_) {
         faute_ = true;
         texteSignale_ = Texte_;
-        interlocuteur().avertit(QStringLiteral("Texte « %1 » : erreur de syntaxe").arg(Texte_));
-        interlocuteur().message(QStringLiteral("erreur de syntaxe"));
+        const QString faute = QStringLiteral("Texte « %1 » : erreur de syntaxe").arg(Texte_);
+        interlocuteur().avertit(faute);
+        interlocuteur().message(faute);
     }
     return false;
 }

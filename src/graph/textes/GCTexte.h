@@ -107,8 +107,8 @@ public:
     // font scaled by FacteurEchelle and turned by its orientation, in its font colour.
     // Nothing when not Visible. A text that breaks the label syntax is drawn up to the
     // fault and reported once (until the text changes) through the interlocutor: a line of
-    // the warnings memo and the message "erreur de syntaxe", which the interlocutor queues
-    // while painting. Returns false on such a fault. The painter's state is restored.
+    // the warnings memo and the message "Texte « ... » : erreur de syntaxe", naming the
+    // text, which the interlocutor queues while painting. Returns false on such a fault. The painter's state is restored.
     bool Dessine(int px, int py, QPainter& canvas) const;
 
     // True when the displayed text may change from one point of a curve to the next: it

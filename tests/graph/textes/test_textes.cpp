@@ -577,7 +577,8 @@ TEST_F(Textes, ErreurDeSyntaxeSignaleeUneFoisSansBoiteModale)
         p.end();
         EXPECT_FALSE(encre(image).isEmpty());  // the "x" stays
     }
-    EXPECT_EQ(messagerie_.messages, QStringList{QStringLiteral("erreur de syntaxe")});
+    // The message says which text (a document may hold many).
+    EXPECT_EQ(messagerie_.messages, QStringList{QStringLiteral("Texte « x^{2 » : erreur de syntaxe")});
     ASSERT_EQ(messagerie_.avertissements.size(), 1);
     EXPECT_TRUE(messagerie_.avertissements[0].contains(QStringLiteral("x^{2")));
     // Another faulty text is reported again; once corrected, silence.
