@@ -231,10 +231,16 @@ int inconnues(int genre, bool constante)
 }
 
 // The fit itself; returns the status, fills texte (and affichage when given: the same
-// formula as shown) and the residuals on success.
+// formula as shown) and the residuals on success; a value outside the model's domain gives
+// status 4 and says why in raison.
 int ajuste(int genre, const double* x, const double* y, int n, const std::string& optionBrute, std::string& texte,
-           std::string* affichage, double& ecart)
+           std::string* affichage, double& ecart, std::string& raison)
 {
+    const auto refuse = [&](const std::string& pourquoi) {
+        raison = pourquoi;
+        return 4;
+    };
+    const auto valeur = [](const char* nom, double v) { return std::string(nom) + " = " + ReelVersTexte(v); };
     // The formula, written once to be computed and once to be shown.
     const auto ecrit = [&](const auto& formule) {
         texte = formule(Ecriture(ReelExact));
@@ -255,16 +261,16 @@ int ajuste(int genre, const double* x, const double* y, int n, const std::string
         return statut;
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
-            return 4;
+            return refuse("point n°" + std::to_string(i + 1) + " non calculé");
 
     // The option's value, for the kinds that read it.
     double k = 0;
     if ((genre >= 6 && genre <= 10) || genre >= 14) {
         k = EvalueTexte(option);
         if (ErreurCalcul() || !std::isfinite(k))
-            return 4;
+            return refuse("« " + option + " » ne se calcule pas");
         if ((genre == 14 || genre == 15 || genre == 16) && k == 0)
-            return 4;
+            return refuse("A = 0 : il faut A ≠ 0");
     }
     const std::string K = facteur(option);
 
@@ -324,6 +330,15 @@ int ajuste(int genre, const double* x, const double* y, int n, const std::string
         double s = 1;
         bool auDessus = true;  // kind 16: the side of 1 where |y/A| lies
         const reel A = k;
+        const std::string constante = " (A = " + ReelVersTexte(k) + ")";
+        // The side of the first point, which every point must share.
+        const auto cote = [](bool premier, const char* condition) {
+            std::string texte = " : il faut ";
+            texte += condition;
+            if (!premier)
+                texte += ", comme au premier point";
+            return texte;
+        };
         for (int i = 0; i < n; ++i) {
             const reel xi = x[i], yi = y[i];
             switch (genre) {
@@ -332,9 +347,9 @@ int ajuste(int genre, const double* x, const double* y, int n, const std::string
                 if (i == 0)
                     s = yi < 0 ? -1 : 1;
                 if (!(s * yi > 0))
-                    return 4;
+                    return refuse(valeur("y", y[i]) + cote(i == 0 || s > 0, s > 0 ? "y > 0" : "y < 0"));
                 if (genre == 11 && !(xi > 0))
-                    return 4;
+                    return refuse(valeur("x", x[i]) + cote(true, "x > 0"));
                 X[i] = genre == 11 ? std::log(xi) : xi;
                 Y[i] = std::log(s * yi);
                 break;
@@ -342,7 +357,7 @@ int ajuste(int genre, const double* x, const double* y, int n, const std::string
                 if (i == 0)
                     s = xi < 0 ? -1 : 1;
                 if (!(s * xi > 0))
-                    return 4;
+                    return refuse(valeur("x", x[i]) + cote(i == 0 || s > 0, s > 0 ? "x > 0" : "x < 0"));
                 X[i] = std::log(s * xi);
                 Y[i] = yi;
                 break;
@@ -352,7 +367,7 @@ int ajuste(int genre, const double* x, const double* y, int n, const std::string
                 if (i == 0)
                     s = r < 0 ? -1 : 1;
                 if (!(s * r > 0))
-                    return 4;
+                    return refuse(valeur("y", y[i]) + cote(i == 0, s > 0 ? "y/A > 1" : "y/A < 1") + constante);
                 X[i] = xi;
                 Y[i] = std::log(std::fabs(r));
                 break;
@@ -360,12 +375,12 @@ int ajuste(int genre, const double* x, const double* y, int n, const std::string
             case 15: {
                 // A/y - 1 = c·e^(bx)
                 if (yi == 0)
-                    return 4;
+                    return refuse(valeur("y", y[i]) + cote(true, "y ≠ 0"));
                 const reel r = A / yi - 1;
                 if (i == 0)
                     s = r > 0 ? 1 : -1;
                 if (!(s * r > 0))
-                    return 4;
+                    return refuse(valeur("y", y[i]) + cote(i == 0, s > 0 ? "A/y > 1" : "A/y < 1") + constante);
                 X[i] = xi;
                 Y[i] = std::log(std::fabs(r));
                 break;
@@ -374,18 +389,18 @@ int ajuste(int genre, const double* x, const double* y, int n, const std::string
                 // ln(y/A) = c·d^x: y/A positive, every point on the side of 1 of the first.
                 const reel r = yi / A;
                 if (!(r > 0) || r == 1)
-                    return 4;
+                    return refuse(valeur("y", y[i]) + cote(true, "y/A > 0 et y ≠ A") + constante);
                 if (i == 0)
                     auDessus = r > 1;
                 if ((r > 1) != auDessus)
-                    return 4;
+                    return refuse(valeur("y", y[i]) + cote(false, auDessus ? "y/A > 1" : "y/A < 1") + constante);
                 X[i] = xi;
                 Y[i] = std::log(std::fabs(std::log(r)));
                 break;
             }
             default:  // 17
                 if (xi == A)
-                    return 4;
+                    return refuse(valeur("x", x[i]) + " : il faut x ≠ C, le pôle (C = " + ReelVersTexte(k) + ")");
                 X[i] = 1 / (xi - A);
                 Y[i] = yi;
                 break;
@@ -470,8 +485,9 @@ void MoindresCarres(int genre, const double* x, const double* y, int n, std::str
 {
     double ecart = 0;
     std::string formule, montree;
-    statut = ajuste(genre, x, y, n, option, formule, affichage ? &montree : nullptr, ecart);
-    texte = statut == 0 ? formule : messageErreur(statut);
+    std::string raison;
+    statut = ajuste(genre, x, y, n, option, formule, affichage ? &montree : nullptr, ecart, raison);
+    texte = statut == 0 ? formule : messageErreur(statut) + (raison.empty() ? "" : " (" + raison + ")");
     if (affichage)
         *affichage = statut == 0 ? montree : texte;
     if (ecartType)

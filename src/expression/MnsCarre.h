@@ -30,7 +30,8 @@ enum StatutMoindresCarres {
 // Fits the first n points (x[i], y[i]). On success statut is 0 and texte the formula, with
 // coefficients written so that they read back exactly. On failure texte is "erreur " +
 // the status digit + its message (" : Nb de pts insuffisant", " : Calculs impossibles",
-// " non identifiée!"). When ecartType is given it receives the residual standard deviation
+// " non identifiée!"); a point outside the model's domain, or an option that does not suit
+// it, adds why between brackets ("erreur 4 : Calculs impossibles (x = 0 : il faut x > 0)"). When ecartType is given it receives the residual standard deviation
 // sqrt(sum of squared residuals / (n - unknowns)), 0 when n equals the unknowns. When
 // affichage is given it receives the formula as it is shown, its coefficients written by
 // ReelVersTexte (on failure, the same text as texte).

@@ -58,10 +58,29 @@ TEST_F(Regression, ExemplesAvecLeursTextes)
 
 TEST_F(Regression, EtatEtMessages)
 {
-    Resultat r = ajuste(11, {0, 1, 2}, {1, 2, 3});
-    EXPECT_EQ(r.statut, 4);
-    EXPECT_EQ(r.texte, "erreur 4 : Calculs impossibles");
-    r = ajuste(2, {0, 1}, {1, 2});
+    // A value outside the model's domain: the message says which and why.
+    const struct {
+        int genre;
+        std::vector<double> x, y;
+        const char* option;
+        const char* raison;
+    } horsDomaine[] = {
+        {11, {0, 1, 2}, {1, 2, 3}, "", "x = 0 : il faut x > 0"},
+        {11, {1, 2, 3}, {1, -2, 3}, "", "y = -2 : il faut y > 0"},
+        {12, {0, 1, 2}, {-1, -2, 3}, "", "y = 3 : il faut y < 0, comme au premier point"},
+        {13, {1, 0, 2}, {1, 2, 3}, "", "x = 0 : il faut x > 0"},
+        {14, {0, 1, 2}, {3, 1, 4}, "2", "y = 1 : il faut y/A > 1, comme au premier point (A = 2)"},
+        {14, {0, 1, 2}, {3, 1, 4}, "0", "A = 0 : il faut A ≠ 0"},
+        {15, {0, 1, 2}, {1, 0, 1}, "2", "y = 0 : il faut y ≠ 0"},
+        {16, {0, 1, 2}, {1, 2, 3}, "2", "y = 2 : il faut y/A > 0 et y ≠ A (A = 2)"},
+        {17, {0, 1, 2}, {1, 2, 3}, "1", "x = 1 : il faut x ≠ C, le pôle (C = 1)"},
+    };
+    for (const auto& c : horsDomaine) {
+        const Resultat h = ajuste(c.genre, c.x, c.y, c.option);
+        EXPECT_EQ(h.statut, 4) << c.genre;
+        EXPECT_EQ(h.texte, std::string("erreur 4 : Calculs impossibles (") + c.raison + ")") << c.genre;
+    }
+    Resultat r = ajuste(2, {0, 1}, {1, 2});
     EXPECT_EQ(r.statut, 3);
     EXPECT_EQ(r.texte, "erreur 3 : Nb de pts insuffisant");
     r = ajuste(2, {0}, {1});  // n < 2, then n < u: the last check wins
