@@ -97,15 +97,20 @@ TEST_F(ParametresPersoTest, DialogueAjouteModifieEtAssocieLesParametres)
     EXPECT_EQ(parametresPersonnels().ParametresPerso[0]->Valeur(), "3.5");
 }
 
-// F0..F9: a wrong text keeps the form open and Annuler changes nothing; a loaded file keeps
-// the texts that compile, "0" elsewhere, in the rows its lines give; a refused or empty file
-// leaves the grid; saving writes ten lines; confirmed texts reach the formulas.
+// F0..F9, in the rows " F0(x)=" to " F9(x)=" under "Expression algébrique": a wrong text
+// keeps the form open and Annuler changes nothing; a loaded file keeps the texts that
+// compile, "0" elsewhere, in the rows its lines give; a refused or empty file leaves the
+// grid; saving writes ten lines; confirmed texts reach the formulas.
 TEST_F(ParametresPersoTest, FonctionsAuxiliairesPrisesSeulementSurConfirmation)
 {
     QTemporaryDir dossier;
     TForm1 f(1);
     const auto cellule = [](QWidget* w, int i) { return Enfant<QTableWidget>(w, "StringGrid1")->item(i, 0); };
     QuandModal([&](QWidget* w) {
+        auto* grille = Enfant<QTableWidget>(w, "StringGrid1");
+        EXPECT_EQ(grille->horizontalHeaderItem(0)->text(), QStringLiteral("Expression algébrique"));
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(grille->verticalHeaderItem(i)->text(), QStringLiteral(" F%1(x)=").arg(i));
         cellule(w, 4)->setText("x+");
         Enfant<QPushButton>(w, "ButOK")->click();
         EXPECT_TRUE(w->isVisible());

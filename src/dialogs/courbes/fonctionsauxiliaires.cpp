@@ -29,9 +29,9 @@ TFnauxi::TFnauxi(const TextesAux& textes, QWidget* parent) : QDialog(parent)
     StringGrid1 = Nomme(new QTableWidget(10, 1, this), "StringGrid1");
     QStringList titres;
     for (int i = 0; i < 10; ++i)
-        titres << QStringLiteral("F%1(x) =").arg(i);
+        titres << QStringLiteral(" F%1(x)=").arg(i);
     StringGrid1->setVerticalHeaderLabels(titres);
-    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Expression")});
+    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Expression algébrique")});
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
     ButLoad = BoutonNomme(this, "ButLoad", "C&harger");
     Butsave = BoutonNomme(this, "Butsave", "&Sauver");
