@@ -702,6 +702,10 @@ public:
     // Parameter indice (0..9) takes its current value in every curve and area; every window
     // redraws (any other index: the redraw only).
     static void VarieParametre(int indice);
+    // The redraw after a parameter changed: through the back buffer, keeping the earlier
+    // steps, when the window follows the parameter keys; otherwise at its next paint (steps
+    // that come faster than paints are drawn once).
+    void RedessineApresVariation();
     // Actions > Variation des paramètres: curves and areas designated (any window), then the
     // bar "Variations des paramètres" (one for the program, left open) varies their
     // parameters, starting from the values of the first one.

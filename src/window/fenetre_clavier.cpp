@@ -36,22 +36,25 @@ int IndiceParametreLettre(int lettre)
     return lettre >= 0 && lettre < 26 && p ? int(p - LettresParametres) : 10;
 }
 
-// The window redraws after a parameter changed: through its back buffer, keeping the earlier
-// steps, when it follows the parameter keys; otherwise at its next paint (steps that come
-// faster than paints are drawn once). The variation bar shows the values the keys gave.
+// Every window redraws after a parameter changed; the variation bar shows the values the
+// keys gave.
 void RedessineParametres()
 {
     if (TvarparH* barre = BarreVariation())
         barre->Relit();
-    for (TForm1* f : FenetresOuvertes()) {
-        if (f->SuitParametres)
-            f->DessineTampon(1);
-        else
-            f->PaintBox()->update();
-    }
+    for (TForm1* f : FenetresOuvertes())
+        f->RedessineApresVariation();
 }
 
 }  // namespace
+
+void TForm1::RedessineApresVariation()
+{
+    if (SuitParametres)
+        DessineTampon(1);
+    else
+        paintBox_->update();
+}
 
 void TForm1::ToucheParametre(int lettre, int signe)
 {

@@ -23,6 +23,7 @@
 #include "graph/aires/GCAire.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCCourbe.h"
+#include "graph/derivees/GCOperUnaire.h"
 #include "window/designation.h"
 #include "window/fenetre.h"
 #include "window/fenetre_courbes.h"
@@ -111,14 +112,10 @@ void TvarparH::Ouvre(const Designation& d)
     for (QWidget* w : findChildren<QWidget*>())
         w->setEnabled(true);
     EtatSaisie& e = etatSaisie();
+    const Montres m = montres();
     for (int i = 0; i < 10; ++i) {
         double v = 0;
-        const QString texte = !d.PressePapierCourbes.empty() && d.PressePapierCourbes.front()
-                                  ? d.PressePapierCourbes.front()->Parametre(i)
-                              : !d.AiresDesignees.empty() && d.AiresDesignees.front()
-                                  ? d.AiresDesignees.front()->Parametre(i)
-                                  : QString();
-        if (!EvalueChamp(texte, v))
+        if (!EvalueChamp(texteReference(m, i), v))
             v = 0;
         contexteCalcul().ValeursParametres[i] = v;
         e.ValeurInitialeParametre[i] = e.ValeurDepartParametre[i] = v;
@@ -184,13 +181,31 @@ void TvarparH::vide()
     Etat->show();
 }
 
+std::vector<std::shared_ptr<GCCourbe>> TvarparH::courbesDuParametre(const Montres& m, int i)
+{
+    if (i != 9)
+        return m.courbes;
+    std::vector<std::shared_ptr<GCCourbe>> courbes;
+    for (const auto& c : m.courbes) {
+        const auto point = PointSuivi(*c);
+        const auto& cible = point ? point : c;
+        if (std::find(courbes.begin(), courbes.end(), cible) == courbes.end())
+            courbes.push_back(cible);
+    }
+    return courbes;
+}
+
+QString TvarparH::texteReference(const Montres& m, int i)
+{
+    return !m.courbes.empty() ? courbesDuParametre(m, i).front()->Parametre(i)
+           : !m.aires.empty() ? m.aires.front()->Parametre(i)
+                              : QString();
+}
+
 double TvarparH::valeurActuelle(const Montres& m, int i) const
 {
-    const QString texte = !m.courbes.empty() ? m.courbes.front()->Parametre(i)
-                          : !m.aires.empty() ? m.aires.front()->Parametre(i)
-                                             : QString();
     double v = 0;
-    return EvalueChamp(texte, v) ? v : valeurs_[std::size_t(i)];
+    return EvalueChamp(texteReference(m, i), v) ? v : valeurs_[std::size_t(i)];
 }
 
 void TvarparH::Relit()
@@ -220,8 +235,9 @@ void TvarparH::applique(const Montres& m, const std::vector<std::pair<int, doubl
         const auto [i, v] = valeurs[k];
         contexteCalcul().ValeursParametres[i] = v;
         const QString texte = QString::fromStdString(ReelExact(v));
+        const std::vector<std::shared_ptr<GCCourbe>> courbes = courbesDuParametre(m, i);
         if (k + 1 < valeurs.size()) {
-            for (const auto& c : m.courbes)
+            for (const auto& c : courbes)
                 c->FixeParametre(i, texte);
             for (const auto& a : m.aires)
                 a->FixeParametre(i, texte);
@@ -230,8 +246,12 @@ void TvarparH::applique(const Montres& m, const std::vector<std::pair<int, doubl
         for (const QPointer<TForm1>& f : m.fenetres)
             if (f && !f->Aires().Vide())
                 f->AiresARecalculer = true;
-        // The windows are redrawn once, with the last parameter.
-        TForm1::RedessineApresParametre(i, texte, mode, m.courbes, m.aires, m.fenetres);
+        // The windows are redrawn once, with the last parameter; the others too, which may
+        // show these curves or curves made from them.
+        TForm1::RedessineApresParametre(i, texte, mode, courbes, m.aires, m.fenetres);
+        for (TForm1* f : FenetresOuvertes())
+            if (!m.fenetres.contains(f))
+                f->RedessineApresVariation();
     }
 }
 
@@ -279,7 +299,7 @@ void TvarparH::Button1Click(int i)
 
 void TvarparH::SpRedrawClick()
 {
-    for (const QPointer<TForm1>& f : actifs().fenetres)
+    for (TForm1* f : FenetresOuvertes())
         f->DessineTampon();
 }
 

@@ -2,8 +2,10 @@
 // parameters of the designated curves and areas vary. One row per parameter a, b, c, d, g,
 // h, k, l, m, p: its value (Enter applies a typed one), down and up buttons that move it by
 // its step, and a button for its range and step. Below: redraw, an automatic family, the
-// windows' pictures to the clipboard, help. The bar acts only on the designated objects that
-// an open window still shows; when none is left it empties itself and says so.
+// windows' pictures to the clipboard, help. The bar gives its values only to the designated
+// objects that an open window still shows (the parameter keys, for their part, reach every
+// curve and area), and every window is redrawn; when no designated object is left it empties
+// itself and says so.
 #pragma once
 
 #include <QDialog>
@@ -40,8 +42,8 @@ public:
     // The range dialog of row i, its value read-only; on OK the row shows the value and the
     // objects take it.
     void Button1Click(int i);
-    // Every window concerned redrawn; an automatic family (the automatic grid first) drawn
-    // curve after curve over the same picture; the windows' pictures on the clipboard.
+    // Every window redrawn; an automatic family (the automatic grid first) drawn curve after
+    // curve over the same picture; the windows' pictures on the clipboard.
     void SpRedrawClick();
     void SpAutoClick();
     void sbPrPapClick();
@@ -70,8 +72,13 @@ private:
     // What is shown, or nothing, the bar emptied, when nothing is.
     Montres actifs();
     void vide();
-    // The current value of parameter i in the reference (the first curve shown, else the
-    // first area), which the keys may have changed since the bar showed it.
+    // The curves shown that take parameter i: for p, a curve that follows its point on a
+    // curve (a tangent made at it...) gives way to that point, which then carries it along.
+    static std::vector<std::shared_ptr<GCCourbe>> courbesDuParametre(const Montres& m, int i);
+    // The text of parameter i in the reference (the first curve shown, or the point it
+    // follows, else the first area), and its current value, which the keys or the curve's
+    // own dialog may have changed since the bar showed it.
+    static QString texteReference(const Montres& m, int i);
     double valeurActuelle(const Montres& m, int i) const;
     void montre(int i, double v);
     // The parameters (index, value) take their values in the objects, then the windows are

@@ -1,9 +1,12 @@
 // Objects that the tests put straight into a window: a y=f(x) curve callable by its name,
-// an inequation area (the window then renders its areas), a text at the world origin.
+// an inequation area (the window then renders its areas), a text at the world origin; and a
+// point with its tangent on a parabola, made through the window's command.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <memory>
 
 #include "graph/aires/GCAire.h"
@@ -11,6 +14,7 @@
 #include "graph/courbes/GCDessin.h"
 #include "graph/textes/GCTexte.h"
 #include "window/fenetre.h"
+#include "dialogs/pilote_saisie.h"
 
 inline std::shared_ptr<GCY> AjouteCourbeY(TForm1& f, const QString& formule)
 {
@@ -45,4 +49,20 @@ inline GCTexte* AjouteTexte(TForm1& f, const QString& contenu)
     t->SetTexte(contenu);
     f.Textes().AjouteTexte(std::move(t));
     return f.Textes().Texte(f.Textes().Nombre() - 1);
+}
+
+// Courbes > Points sur courbe > Point quelconque, its tangent ticked, on y = x^2 (x from -5 to
+// 5 by 0.1) put first in the window: the parabola, followed in the window by the point and
+// the tangent. The program's dialogs and a curve chooser that takes the first must be in
+// place.
+inline std::shared_ptr<GCY> ParaboleAvecPointEtTangente(TForm1& f)
+{
+    auto y = AjouteCourbeY(f, QStringLiteral("x^2"));
+    y->FixeBornes(QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("0.1"));
+    QuandModal([](QWidget* w) {
+        Clique(Enfant<QCheckBox>(w, "cbTg"));
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+    });
+    f.action(QStringLiteral("Affilier1"))->trigger();
+    return y;
 }

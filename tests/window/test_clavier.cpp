@@ -151,13 +151,7 @@ TEST_F(ClavierTest, PointSurCourbePartDuMilieuEtLaTouchePLeDeplaceAvecSaTangente
     ChoixPremier choix;
     GardeValeur<ChoixTrace*> gardeChoix{etatGraphe().choixTrace, &choix};
     TForm1 un(1);
-    auto y = AjouteCourbeY(un, QStringLiteral("x^2"));
-    y->FixeBornes(QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("0.1"));
-    QuandModal([](QWidget* w) {
-        Clique(Enfant<QCheckBox>(w, "cbTg"));
-        Clique(Enfant<QPushButton>(w, "ButOK"));
-    });
-    un.action(QStringLiteral("Affilier1"))->trigger();
+    auto y = ParaboleAvecPointEtTangente(un);
     ASSERT_EQ(un.Dessin().Nombre(), 3);
     const PtrCourbe point = un.Dessin().Courbes[1], tangente = un.Dessin().Courbes[2];
     EXPECT_EQ(point->Parametre(9), QStringLiteral("0"));

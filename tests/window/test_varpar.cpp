@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTableWidget>
@@ -12,17 +13,19 @@
 #include "dialogs/commun/etatsaisie.h"
 #include "dialogs/pilote_saisie.h"
 #include "expression/etat.h"
+#include "graph/courbes/pointscourbe.h"
 #include "objets_fenetre.h"
 #include "outils_fenetre.h"
 #include "window/varpar.h"
 
 namespace {
 
-// Actions > Variation des paramètres on the first curve of the window: the bar it opens.
-TvarparH* OuvreBarre(TForm1& f)
+// Actions > Variation des paramètres on one curve of the window (the first by default): the
+// bar it opens.
+TvarparH* OuvreBarre(TForm1& f, int ligne = 0)
 {
-    QuandModal([](QWidget* w) {
-        CliqueLigne(Enfant<QListWidget>(w, "ListBox1"), 0);
+    QuandModal([ligne](QWidget* w) {
+        CliqueLigne(Enfant<QListWidget>(w, "ListBox1"), ligne);
         Clique(Enfant<QPushButton>(w, "ButOK"));
     });
     f.action("Paramtres1")->trigger();
@@ -122,6 +125,73 @@ TEST_F(FenetreTest, BarreDeVariationRepartDeSaValeurQuandUneAutreCourbeSuit)
     EXPECT_EQ(valeur, QStringLiteral("1.15"));
     EXPECT_EQ(barre->Eda[0]->text(), QStringLiteral("1.15"));
     EXPECT_EQ(y->Parametre(0), QStringLiteral("1.15"));
+
+    // a changed in the curve's own dialog (Courbes > Modifier, manual parameters): the bar
+    // steps from there.
+    DialoguesDuProgramme programme;
+    QuandModal([](QWidget* w) {
+        CliqueLigne(Enfant<QListWidget>(w, "ListBox1"), 0);
+        QuandModal(
+            [](QWidget* saisie) {
+                QuandModal(
+                    [](QWidget* g) {
+                        Enfant<QTableWidget>(g, "StringGrid1")->item(0, 0)->setText(QStringLiteral("3"));
+                        Clique(Enfant<QPushButton>(g, "ButOK"));
+                    },
+                    saisie);
+                Clique(Enfant<QRadioButton>(saisie, "RBparmanu"));
+                Clique(Enfant<QPushButton>(saisie, "ButOK"));
+            },
+            w);
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+    });
+    f.action("Modifier1")->trigger();
+    ASSERT_EQ(y->Parametre(0), QStringLiteral("3"));
+    Clique(barre->SBhaut[0]);
+    EXPECT_EQ(barre->Eda[0]->text(), QStringLiteral("3.05"));
+    EXPECT_EQ(y->Parametre(0), QStringLiteral("3.05"));
+}
+
+// The bar's values go to the designated curves only, and every window is redrawn, those that
+// show the curves without having been where they were designated too. A tangent that
+// follows its point on a curve, designated alone, moves its point by p's step: the point and
+// its tangent go on together.
+TEST_F(FenetreTest, BarreDeVariationDonneAuxDesigneesRedessineToutEtMeneLePointDUneTangente)
+{
+    DialoguesDuProgramme programme;
+    ChoixPremier choix;
+    GardeValeur<ChoixTrace*> gardeChoix{etatGraphe().choixTrace, &choix};
+    TForm1 un(1), deux(2);
+    auto y = ParaboleAvecPointEtTangente(un);
+    ASSERT_EQ(un.Dessin().Nombre(), 3);
+    deux.Dessin().AjouteCourbe(y);
+    auto autre = AjouteCourbeY(deux, QStringLiteral("x+p"));
+    const PtrCourbe point = un.Dessin().Courbes[1], tangente = un.Dessin().Courbes[2];
+    etatSaisie().PasParametre[9] = 0.5;
+    Peint(un);
+    Peint(deux);
+    TvarparH* barre = OuvreBarre(un, 2);
+    ASSERT_TRUE(barre && barre->isVisible());
+    EXPECT_EQ(barre->Eda[9]->text(), QStringLiteral("0"));
+    const int peintures = deux.nombrePeintures();
+    for (int k = 0; k < 2; ++k)
+        Clique(barre->SBhaut[9]);
+    traiteEvenements();
+    EXPECT_EQ(barre->Eda[9]->text(), QStringLiteral("1"));
+    EXPECT_EQ(point->Parametre(9), QStringLiteral("1"));
+    EXPECT_EQ(autre->Parametre(9), QStringLiteral("0"));
+    EXPECT_GT(deux.nombrePeintures(), peintures);
+    const int redessins = deux.nombrePeintures();
+    Clique(barre->SpRedraw);
+    EXPECT_GT(deux.nombrePeintures(), redessins);
+    Peint(un);
+    const LecturePoints p = LitFichierPoints(point->NomFichier());
+    ASSERT_EQ(p.points.size(), 1u);
+    EXPECT_DOUBLE_EQ(p.points[0].x, 1);
+    const LecturePoints t = LitFichierPoints(tangente->NomFichier());
+    ASSERT_FALSE(t.points.empty());
+    for (const PointCourbe& q : t.points)
+        EXPECT_NEAR(q.y, 2 * q.x - 1, 1e-6);
 }
 
 // The parameter keys move the parameter under the bar: its rows show what they did and its

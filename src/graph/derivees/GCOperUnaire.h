@@ -35,6 +35,10 @@ QString RefusOperation(int code, const GCCourbe& mere, const std::array<QString,
 // any curve with any mother): a hold or a composition would read the formula of an
 // equation, a system or a sequence as that of y=f(x).
 QString RefusGenreOperation(int code, const GCCourbe& mere);
+// The point on a curve (code 17) whose position a tangent, normal, osculating circle or
+// centre of curvature made at it (p1 "a9") follows: its a9 is the point's at every trace, so
+// that moving it means moving the point. Null for any other curve.
+std::shared_ptr<GCCourbe> PointSuivi(const GCCourbe& courbe);
 
 class GCOperUnaire : public GCY {
 public:

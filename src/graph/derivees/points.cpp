@@ -52,35 +52,38 @@ bool EstA9(const QString& texte)
     return texte.trimmed().compare(QLatin1String("a9"), Qt::CaseInsensitive) == 0;
 }
 
-const GCOperUnaire* PointPorteur(const GCOperUnaire& courbe)
+}  // namespace
+
+PtrCourbe PointSuivi(const GCCourbe& c)
 {
-    const auto point = [&courbe](const PtrCourbe& c) -> const GCOperUnaire* {
-        const auto* q = dynamic_cast<const GCOperUnaire*>(c.get());
-        return q && q->Operation == 17 && q->Mere1 == courbe.Mere1 ? q : nullptr;
+    const auto* courbe = dynamic_cast<const GCOperUnaire*>(&c);
+    if (!courbe)
+        return nullptr;
+    const int code = courbe->Operation;
+    if ((code != 43 && (code < 54 || code > 56)) || courbe->Mere1.isEmpty() || !EstA9(courbe->ParametresOperation[0]))
+        return nullptr;
+    const auto point = [courbe](const PtrCourbe& p) {
+        const auto* q = dynamic_cast<const GCOperUnaire*>(p.get());
+        return q && q->Operation == 17 && q->Mere1 == courbe->Mere1;
     };
     for (const GCDessin* d : etatGraphe().dessins) {
         const auto& l = d->Courbes;
-        const auto ici = std::find_if(l.begin(), l.end(), [&](const PtrCourbe& c) { return c.get() == &courbe; });
+        const auto ici = std::find_if(l.begin(), l.end(), [&](const PtrCourbe& p) { return p.get() == courbe; });
         if (ici == l.end())
             continue;
         for (auto it = std::make_reverse_iterator(ici); it != l.rend(); ++it)
-            if (const GCOperUnaire* q = point(*it))
-                return q;
+            if (point(*it))
+                return *it;
         for (auto it = ici; it != l.end(); ++it)
-            if (const GCOperUnaire* q = point(*it))
-                return q;
+            if (point(*it))
+                return *it;
     }
     return nullptr;
 }
 
-}  // namespace
-
 void SuitSonPoint(GCOperUnaire& courbe)
 {
-    const int code = courbe.Operation;
-    if ((code != 43 && (code < 54 || code > 56)) || courbe.Mere1.isEmpty() || !EstA9(courbe.ParametresOperation[0]))
-        return;
-    const GCOperUnaire* point = PointPorteur(courbe);
+    const auto point = std::static_pointer_cast<const GCOperUnaire>(PointSuivi(courbe));
     if (!point)
         return;
     const QString& position = point->ParametresOperation[0];
