@@ -157,7 +157,7 @@ void TForm1::InfoscrbClick(QAction*)
     CourbeCourante() = courbe;
     QStringList lignes;
     courbe->Decrit(lignes);
-    dialoguesFenetre().montreTexte(this, SansNom(), lignes);
+    dialoguesFenetre().montreTexteFixe(this, SansNom(), lignes);
 }
 
 void TForm1::chgnomClick(QAction*)

@@ -2,10 +2,13 @@
 // editor of Fichier > Commentaires, which writes nothing the user did not save.
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "dialogs/pilote_saisie.h"
 #include "expression/formatage.h"
@@ -78,6 +81,39 @@ TEST_F(InfosTest, VisionneusesMontrentHistoriquesLibellesUnitesEtTouches)
     EXPECT_EQ(Montre(f, "Paramtrestouches1"),
               (QStringList{"Touche <--> Paramètre(s)", "V <--> vitesse", "Pas d'(autre) association."}));
     EXPECT_EQ(dialogues.titres.last(), "Touches : Paramètres");
+}
+
+// The curve pop-up's Informations: the curve's description in a viewer only, which takes
+// nothing typed and asks nothing when it closes.
+TEST_F(InfosTest, InformationsDUneCourbeEnLectureSeule)
+{
+    GardeValeur<DialoguesFenetre*> programme{etatFenetres().dialogues, nullptr};
+    TForm1 f(1);
+    auto c = AjouteCourbeY(f, QStringLiteral("3*x+1"));
+    QStringList vu;
+    QuandModal([&](QWidget* w) {
+        auto* editeur = Enfant<QPlainTextEdit>(w, "Editor");
+        const QString avant = editeur->toPlainText();
+        QTest::keyClicks(editeur, QStringLiteral("abc"));
+        vu << QString::number(avant.contains("3*x+1")) << QString::number(editeur->toPlainText() == avant)
+           << QString::number(Enfant<QPushButton>(w, "SBSauver")->isVisibleTo(w));
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    // A question would be answered "Non", and noted.
+    bool question = false;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            question = true;
+            boite->button(QMessageBox::No)->click();
+        }
+    });
+    veille.start(5);
+    CodeObjetSouris() = c->Numero;
+    f.OptionTrace()->findChild<QAction*>(QStringLiteral("MenuItem7"))->trigger();
+    veille.stop();
+    EXPECT_EQ(vu, (QStringList{"1", "1", "0"}));
+    EXPECT_FALSE(question);
 }
 
 // Fichier > Commentaires: nothing is written before a save; a save cancelled after "Oui"
