@@ -15,9 +15,10 @@
 
 namespace {
 
-// The picture of the pattern (type -1) or of a type, as the periodised curve draws it: a
-// rising ramp over one period L, then for type 2 a period at zero, for type 3 the opposite
-// ramp.
+// The picture of the pattern (type -1) or of a type, as the periodised curve draws it: a ramp
+// rising from the axis over one period L, then for type 2 a period at zero, for type 3 the
+// opposite ramp, below the axis (a pattern on one side of the axis, whose opposite cannot be
+// taken for its mirror image). Each period is a line of its own.
 QPixmap image(int type)
 {
     QPixmap p(120, 60);
@@ -28,11 +29,9 @@ QPixmap image(int type)
     g.setPen(QPen(Qt::blue, 2));
     const int L = type < 0 ? 100 : 25;
     for (int x0 = 10; x0 + L <= 112; x0 += type <= 0 ? L : 2 * L) {
-        g.drawLine(x0, 45, x0 + L, 15);
-        if (type == 1 && x0 + 2 * L <= 112)
-            g.drawLine(x0 + L, 30, x0 + 2 * L, 30);
-        if (type == 2 && x0 + 2 * L <= 112)
-            g.drawLine(x0 + L, 15, x0 + 2 * L, 45);
+        g.drawLine(x0, 30, x0 + L, 8);
+        if (type >= 1 && x0 + 2 * L <= 112)
+            g.drawLine(x0 + L, 30, x0 + 2 * L, type == 1 ? 30 : 52);
     }
     return p;
 }
@@ -62,7 +61,7 @@ TTypePer::TTypePer(QWidget* parent) : QDialog(parent)
     AppliqueCouleurFiche(this);
     AideParF1(this, QStringLiteral("operations.html#une-courbe"));
     auto* grille = new QGridLayout;
-    auto* motif = new QLabel(this);
+    auto* motif = Nomme(new QLabel(this), "Motif");
     motif->setPixmap(image(-1));
     grille->addWidget(new QLabel(QStringLiteral("Motif"), this), 0, 0);
     grille->addWidget(motif, 1, 0);

@@ -1,7 +1,7 @@
 // "Types de periodisation": how the pattern of a periodised curve repeats: type 1 the
-// pattern itself (period L), type 2 the pattern then its mirror image (period 2L), type 3
-// the pattern then its image by the central symmetry (period 2L). Each type has its picture;
-// a click on a picture chooses it.
+// pattern itself (period L), type 2 the pattern then a period at zero (period 2L), type 3
+// the pattern then its opposite (period 2L). Each type has its picture, drawn as the curve
+// is; a click on a picture chooses it.
 #pragma once
 
 #include <QDialog>

@@ -14,6 +14,7 @@
 #include "dialogs/courbes/pointsparticuliers.h"
 #include "dialogs/operations/histogramme.h"
 #include "dialogs/operations/parametresoperation.h"
+#include "dialogs/operations/periodisation.h"
 #include "dialogs/pilote_saisie.h"
 #include "dialogs/repere/orthonorme.h"
 #include "expression/etat.h"
@@ -109,6 +110,41 @@ TEST_F(OperationsDialogues, ChaqueCodeDemandeSesChampsEtDonneSesLibelles)
     EXPECT_EQ(inter.messages, QStringList{"Premier coefficient : erreur de syntaxe."});
     EXPECT_EQ(inter.alertes, QStringList{"Vous devez donner un nom à la transformation."});
     EXPECT_EQ(etatGraphe().ListeAuxiliaire, QStringList({"Per", "-1", "0", "0", "0", "2", "0", "8"}));
+}
+
+// The pictures of the periodisation types show what the command draws: the pattern lies on
+// one side of the axis, so that its opposite (type 3) cannot pass for its mirror image; type
+// 1 repeats it, type 2 follows it by zero, type 3 by its opposite, as far below the axis as
+// the pattern goes above it.
+TEST_F(OperationsDialogues, ImagesDesTypesDePeriodisationMontrentCeQuiEstTrace)
+{
+    TTypePer fiche;
+    // The blue pixels well above and well below the axis (row 30), beyond the pen's width.
+    const auto cote = [&](const char* nom) {
+        const QImage image = Enfant<QLabel>(&fiche, nom)->pixmap().toImage();
+        int dessus = 0, dessous = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (QColor(image.pixel(x, y)) == QColor(Qt::blue)) {
+                    dessus += y <= 27;
+                    dessous += y >= 33;
+                }
+        return std::make_pair(dessus, dessous);
+    };
+    struct Cas {
+        const char* image;
+        bool dessous;   // the opposite, below the axis
+    };
+    for (const Cas& c : {Cas{"Motif", false}, Cas{"Image1", false}, Cas{"Image2", false}, Cas{"Image3", true}}) {
+        SCOPED_TRACE(c.image);
+        const auto [dessus, dessous] = cote(c.image);
+        EXPECT_GT(dessus, 20);
+        if (c.dessous) {
+            EXPECT_NEAR(dessous, dessus, dessus / 10);
+        } else {
+            EXPECT_EQ(dessous, 0);
+        }
+    }
 }
 
 TEST_F(OperationsDialogues, HistogrammePointsParticuliersEtAvertissementDuRepere)
