@@ -65,7 +65,7 @@ TEST_F(DonneesMenusTest, ListesBezierSplinesEtChroniquesDefiniesEtTracees)
     };
     for (const Cas& c : {Cas{"LListenuagedepoints1", "Liste (nuage) de points", "Coordonnées", false, false, "1;1\n2;2\n3;1", 3},
                          Cas{"BCourbedeBzier1", "Courbe de Bézier", "Coordonnées", false, true, "1;1\n2;2\n3;1", 5},
-                         Cas{"WCourbeBSpline1", "Courbe Spline", "Coordonnées", false, true, "1;1\n2;2\n3;1", 2},
+                         Cas{"WCourbeBSpline1", "Courbe Spline", "Coordonnées", false, true, "1;1\n2;2\n3;1\n4;2", 5},
                          Cas{"CChronique1", "Chronique", "Ordonnées", true, true, "1\n2\n3", 3}}) {
         QuandModal([&](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), c.titre);

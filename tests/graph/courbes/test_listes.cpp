@@ -172,8 +172,9 @@ TEST_F(Listes, BezierEtBSpline)
 {
     // Bézier curves against the Bernstein form at t = 0, step, ..., 1; B-splines against the
     // Cox-de Boor basis on clamped uniform knots, four points a single span ending exactly
-    // at the fourth, fewer a segment from the first to the last; one Bézier control point is
-    // sampled like the others, every point on it.
+    // at the fourth; one Bézier control point is sampled like the others, every point on it.
+    // A B-spline of fewer than four points, too few for its degree, says so and draws
+    // nothing.
     const std::vector<QPointF> pc = {{-4, -1}, {-2, 3}, {1, -3}, {3, 2}, {4, 0}, {0, -2}};
     std::function<double(int, int, double, int)> base = [&](int i, int d, double t, int n) -> double {
         const auto u = [n](int j) { return double(std::clamp(j - 3, 0, n - 3)); };
@@ -188,14 +189,23 @@ TEST_F(Listes, BezierEtBSpline)
         int n;
         std::size_t nombre;
     };
-    for (const Cas& k : {Cas{'B', 1, 17}, Cas{'B', 2, 17}, Cas{'B', 4, 17}, Cas{'B', 6, 17}, Cas{'W', 6, 49}, Cas{'W', 4, 17}, Cas{'W', 3, 2}}) {
+    for (const Cas& k : {Cas{'B', 1, 17}, Cas{'B', 2, 17}, Cas{'B', 4, 17}, Cas{'B', 6, 17}, Cas{'W', 6, 49}, Cas{'W', 4, 17},
+                         Cas{'W', 3, 0}, Cas{'W', 1, 0}}) {
         QByteArray texte;
         for (int i = 0; i < k.n; ++i)
             texte += QByteArray::number(pc[std::size_t(i)].x()) + ' ' + QByteArray::number(pc[std::size_t(i)].y()) + '\n';
+        interlocuteur_.messages.clear();
         auto c = courbe<GCC>(k.genre, texte, "0.0625");
         const auto r = releves(*c);
         ASSERT_EQ(r.size(), k.nombre) << k.genre << k.n;
-        for (std::size_t j = 0; j + 1 < r.size() && (k.genre == 'B' || k.n > 3); ++j) {
+        if (r.empty()) {
+            EXPECT_EQ(interlocuteur_.messages,
+                      QStringList{QStringLiteral("Impossible de tracer la courbe! Une courbe spline (de degré 3) demande au "
+                                                 "moins 4 points de contrôle : le fichier n'en donne que %1.")
+                                      .arg(k.n)});
+            continue;
+        }
+        for (std::size_t j = 0; j + 1 < r.size(); ++j) {
             QPointF attendu;
             for (int i = 0; i < k.n; ++i)
                 attendu += pc[std::size_t(i)] * (k.genre == 'W' ? base(i, 3, r[j][0], k.n)
