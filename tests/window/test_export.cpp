@@ -1,13 +1,19 @@
 // The window's picture files (JPEG, bitmap, metafile) written through the Fichier menu and
 // opened again by other readers: the bitmap is the screen itself, the JPEG within its loss,
-// the metafile as another program renders it; the window's own layers are left alone.
+// the metafile as another program renders it; the window's own layers are left alone. The
+// PSTricks document compiled, and the print read back, show what the window shows.
+#include <functional>
+
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "dialogs/pilote_saisie.h"
+#include "graph/courbes/GCA.h"
 #include "graph/export/imagefichier.h"
 #include "objets_fenetre.h"
 #include "outils_fenetre.h"
@@ -66,6 +72,19 @@ protected:
         QFile texte(dossier.filePath("f.txt"));
         EXPECT_TRUE(texte.open(QIODevice::ReadOnly));
         return {QImage(dossier.filePath("page.png")).convertToFormat(QImage::Format_RGB32), QString::fromUtf8(texte.readAll())};
+    }
+    // A list of points read from a file of those lines, added to the window.
+    PtrCourbe AjoutePoints(TForm1& f, const QByteArray& lignes)
+    {
+        QFile points(dossier.filePath(QStringLiteral("points%1.txt").arg(etatGraphe().CompteurCourbes + 1)));
+        EXPECT_TRUE(points.open(QIODevice::WriteOnly));
+        points.write(lignes);
+        points.close();
+        PtrCourbe liste = CreeCourbe(QLatin1Char('L'), f.numero(), nouveauNumero());
+        liste->Libelle1 = points.fileName();
+        liste->NouvelIdentifiant();
+        f.Dessin().AjouteCourbe(liste);
+        return liste;
     }
     QByteArray Exporte(TForm1& f, const char* article, const QString& nom)
     {
@@ -219,13 +238,7 @@ TEST_F(ExportTest, DocumentPSTricksEcritLesTextesCommeLaFenetre)
     c->Joint = false;
     c->Etiquette->SetTexte(QStringLiteral("Q_{&x}%"));
     // A list of points with a label.
-    QFile points(dossier.filePath("points.txt"));
-    ASSERT_TRUE(points.open(QIODevice::WriteOnly));
-    points.write("2;-2;R^{2} & \\hat{S};hd;0\r\n");
-    points.close();
-    auto liste = CreeCourbe(QLatin1Char('L'), f.numero(), nouveauNumero());
-    liste->Libelle1 = points.fileName();
-    f.Dessin().AjouteCourbe(liste);
+    AjoutePoints(f, "2;-2;R^{2} & \\hat{S};hd;0\r\n");
     Peint(f);
 
     const auto [page, lu] = PagePSTricks(f, 150);
@@ -243,4 +256,115 @@ TEST_F(ExportTest, DocumentPSTricksEcritLesTextesCommeLaFenetre)
             bleus += p.blue() > 150 && p.blue() < 230 && p.red() < 60 && p.green() < 60;
         }
     EXPECT_GT(bleus, 100);
+}
+
+// Printed as the window shows it (Fichier > Imprimer, to a PDF file since no printer is
+// installed): the axes, grid and graduation, a triangle given by its points with their
+// labels, a plate on it combined with what lies under it, a hatched area and a line drawn
+// after the plate. The page, read back at the window's resolution and laid on the window's
+// picture, shows each colour in about the same amount, and its plate and area hatched as on
+// the screen, not filled.
+TEST_F(ExportTest, ImpressionMontreLaFigureEtSesPlaquesCommeLaFenetre)
+{
+    TForm1 f(1);
+    f.fixeTailleClient(400, 400);
+    const PtrCourbe triangle = AjoutePoints(f, "-3;-2;A\r\n3;-2;B\r\n0;4;C\r\n-3;-2\r\n");
+    triangle->Epaisseur = 2;
+    auto plaque = std::dynamic_pointer_cast<GCA>(CreeCourbe(QLatin1Char('A'), f.numero(), nouveauNumero()));
+    ASSERT_TRUE(plaque);
+    plaque->FixeMere(*triangle);
+    f.Dessin().AjouteCourbe(plaque);
+    AjouteCourbeY(f, QStringLiteral("x/2-4"))->Couleur = RVB(0, 0, 255);
+    AjouteAire(f, QStringLiteral("y>=x+6"), RVB(0, 160, 0))->FixeStyleRemplissage(2);
+    Peint(f);
+    const QImage ecran = f.Affichage();
+
+    QuandModal([](QWidget* w) {
+        Enfant<QCheckBox>(w, "cbCadre")->setChecked(false);
+        Clique(Enfant<QPushButton>(w, "ButImp"));
+    });
+    boites.fichierEcriture = dossier.filePath("f.pdf");
+    f.action(QStringLiteral("Imprimer1"))->trigger();
+    traiteEvenements();
+    // 100 mm for the window's 400 pixels.
+    ASSERT_EQ(Lance("pdftoppm", {"-r", "101.6", "-png", "-singlefile", "f.pdf", "page"}, dossier.path()), QString());
+    const QImage page = QImage(dossier.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+    // The picture on the page, laid on the window's by the centre of their dark pixels.
+    const auto sombre = [](QColor c) { return qGray(c.rgb()) < 80; };
+    const auto centre = [&](const QImage& image) {
+        QPointF somme;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (sombre(image.pixelColor(x, y)))
+                    somme += QPointF(x, y), ++n;
+        return n ? somme / n : QPointF();
+    };
+    const QImage imprime = page.copy(QRect((centre(page) - centre(ecran)).toPoint(), ecran.size()));
+
+    // The triangle, its labels, the axes' graduation; the grid; the line after the plate.
+    struct Teinte {
+        const char* nom;
+        std::function<bool(QColor)> est;
+    };
+    for (const Teinte& t : {Teinte{"sombre", sombre},
+                            Teinte{"grille", [](QColor c) { return c.red() < 120 && c.green() > 180 && c.blue() > 180; }},
+                            Teinte{"droite", [](QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() > 150; }}}) {
+        int surEcran = 0, surPage = 0;
+        for (int y = 0; y < ecran.height(); ++y)
+            for (int x = 0; x < ecran.width(); ++x) {
+                surEcran += t.est(ecran.pixelColor(x, y));
+                surPage += t.est(imprime.pixelColor(x, y));
+            }
+        EXPECT_NEAR(double(surPage) / surEcran, 1, 0.3) << t.nom << " " << surPage << " / " << surEcran;
+    }
+    // Hatched as on the screen: the hatches come back every 8 pixels of the window, their
+    // period (diagonal crosses across, horizontal lines down): of the pixels of the plate's
+    // (the area's) colour inside it, how many have that colour 8 pixels further as well.
+    GCRepere& r = f.Repere();
+    const QPolygonF triangleEnPixels{QPointF(r.MondeVersPixel(-2.8, -1.8)), QPointF(r.MondeVersPixel(2.8, -1.8)),
+                                     QPointF(r.MondeVersPixel(0, 3.6))};
+    struct Hachures {
+        const char* nom;
+        std::function<bool(QPoint)> dedans;
+        std::function<bool(QColor)> teinte;
+        QPoint periode;
+    };
+    const Hachures hachures[] = {
+        {"plaque", [&](QPoint p) { return triangleEnPixels.containsPoint(p, Qt::OddEvenFill); },
+         [](QColor c) { return std::min(c.red(), c.blue()) - c.green() > 100; }, QPoint(8, 0)},
+        {"aire",
+         [&](QPoint p) {
+             double x, y;
+             r.PixelVersMonde(p.x(), p.y(), x, y);
+             return y >= x + 6.2 && x > -4.9 && y < 4.9;
+         },
+         [](QColor c) { return c.green() - std::max(c.red(), c.blue()) > 40; }, QPoint(0, 8)}};
+    for (const Hachures& h : hachures) {
+        // The share of the inside in the colour, and the share of those that have it again
+        // one period further.
+        const auto hachures = [&](const QImage& image) {
+            int dedans = 0, teintes = 0, suivies = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QPoint p(x, y), q = p + h.periode;
+                    if (!h.dedans(p) || !h.dedans(q) || !image.rect().contains(q))
+                        continue;
+                    ++dedans;
+                    if (h.teinte(image.pixelColor(p))) {
+                        ++teintes;
+                        suivies += h.teinte(image.pixelColor(q));
+                    }
+                }
+            return std::pair(double(teintes) / std::max(dedans, 1), double(suivies) / std::max(teintes, 1));
+        };
+        for (const QImage* image : {&ecran, &imprime}) {
+            const auto [couvert, periodique] = hachures(*image);
+            EXPECT_TRUE(couvert > 0.05 && couvert < 0.5 && periodique > 0.8)
+                << h.nom << (image == &ecran ? " à l'écran : " : " sur la page : ") << couvert << ", " << periodique;
+        }
+    }
+    EXPECT_TRUE(inter.messages.isEmpty() || inter.messages == QStringList{"Aucune imprimante n'est installée : "
+                                                                          "l'impression se fera dans un fichier PDF."})
+        << inter.messages.join('\n').toStdString();
 }

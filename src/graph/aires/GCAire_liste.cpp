@@ -145,7 +145,8 @@ void GCListAires::Dessine(QImage& composition, QSize taille, TCouleur fond, cons
             motif = QImage(taille, QImage::Format_RGB32);
             motif.fill(Qt::white);
             QPainter p(&motif);
-            p.fillRect(motif.rect(), QBrush(VersQColor(a->Couleur()), style));
+            p.setRenderHint(QPainter::NonCosmeticBrushPatterns);
+            p.fillRect(motif.rect(), BrosseAEchelle(VersQColor(a->Couleur()), style, etatGraphe().FacteurEchelle));
         }
         travail.fill(couleurFond);
         const int lmax = std::min(taille.width(), bitmap.width());

@@ -39,6 +39,7 @@ QImage imageMotif(QSize taille, QPoint position, const QBrush& motif, const QCol
     QImage image(taille, QImage::Format_RGB32);
     image.fill(fond);
     QPainter p(&image);
+    p.setRenderHint(QPainter::NonCosmeticBrushPatterns);
     p.setBrushOrigin(-position);
     p.fillRect(QRect(QPoint(0, 0), taille), motif);
     return image;
@@ -154,6 +155,14 @@ Qt::BrushStyle StyleBrosse(int style)
     case 7: return Qt::DiagCrossPattern;
     default: return Qt::SolidPattern;
     }
+}
+
+QBrush BrosseAEchelle(const QColor& couleur, Qt::BrushStyle style, double echelle)
+{
+    QBrush brosse(couleur, style);
+    if (echelle != 1)
+        brosse.setTransform(QTransform::fromScale(echelle, echelle));
+    return brosse;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -63,6 +63,11 @@ void CopieAvecMode(QPainter& peintre, QPoint position, const QImage& source, int
 // 1 clear (no brush), 2 horizontal, 3 vertical, 4 forward and 5 backward diagonal hatches,
 // 6 cross, 7 diagonal cross; any other style solid.
 Qt::BrushStyle StyleBrosse(int style);
+// A brush of that colour and style for a picture drawn at that scale: a pixel of its
+// hatches covers `echelle` units of the painter, as a pixel of the screen's hatches covers
+// FacteurEchelle pixels of a print. The painter that fills with it has the hint
+// QPainter::NonCosmeticBrushPatterns (otherwise hatches stay at one pixel of the device).
+QBrush BrosseAEchelle(const QColor& couleur, Qt::BrushStyle style, double echelle);
 
 // ---------------------------------------------------------------------------------------
 // Area that the polygon of points[0..n] covers (n + 1 points; the last usually repeats the

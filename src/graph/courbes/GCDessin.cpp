@@ -67,11 +67,22 @@ public:
 
 }  // namespace
 
-bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere)
+int GCDessin::DernierePlaque() const
+{
+    for (int i = int(courbes_.size()) - 1; i >= 0; --i)
+        if (const auto* a = dynamic_cast<const GCA*>(courbes_[std::size_t(i)].get()); a && a->Visible && !a->Mere1.isEmpty())
+            return i;
+    return -1;
+}
+
+bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couche)
 {
     if (!Visible)
         return false;
-    if (!repere.Dessine(peintre))
+    // On the plates' picture up to the last plate, then on the device.
+    const int derniere = couche ? DernierePlaque() : -1;
+    QPainter* cible = derniere >= 0 ? &couche->peintre() : &peintre;
+    if (!repere.Dessine(*cible))
         return false;
     // Each curve once, its mothers of this list before it. A chain of mothers that loops
     // back (a file that says so) is cut where it meets a curve already being traced.
@@ -99,9 +110,9 @@ bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere)
         tracees.insert(c.get());
         try {
             if (auto* plaque = dynamic_cast<GCA*>(c.get()))
-                plaque->TracePlaque(peintre, repere, CouleurFond);
+                plaque->TracePlaque(*cible, repere, CouleurFond);
             else
-                c->Trace(peintre, repere);
+                c->Trace(*cible, repere);
         } catch (const TraceInterrompue&) {
             ErreurCalcul() = 0;
             if (!interrompu) {
@@ -121,10 +132,14 @@ bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere)
     };
     // A copy of the list: a trace never changes it, but the holders stay alive meanwhile.
     const std::vector<PtrCourbe> liste = courbes_;
-    for (const PtrCourbe& c : liste) {
-        trace(trace, c);
+    for (int i = 0; i < int(liste.size()); ++i) {
+        trace(trace, liste[std::size_t(i)]);
         if (fini)
             break;
+        if (i == derniere) {
+            couche->pose();
+            cible = &peintre;
+        }
     }
     return interrompu;
 }

@@ -19,6 +19,7 @@
 
 class QPainter;
 class GCRepere;
+class CouchePlaques;
 class SourceLignes;
 
 // The curve chooser, which only the dialogs layer can show ("Choix d'un tracé"). The frame
@@ -52,7 +53,12 @@ public:
     // (ordinary curves are drawn whole, a long one stops as that one did, and once it is
     // spent the others are not traced), or are not traced at all when the follower says so
     // (SuiviCalcul::reprendApresArret).
-    bool Dessine(QPainter& peintre, GCRepere& repere);
+    // With the plates' picture of a device that cannot combine pixels (CouchePlaques), the
+    // frame and the curves up to the last visible plate are drawn on that picture, which is
+    // then put on the device, and the curves after it on the device.
+    bool Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couche = nullptr);
+    // The place of the last visible plate with a mother, -1 when none.
+    int DernierePlaque() const;
 
     void AjouteCourbe(PtrCourbe courbe);
     // The first curve with that number leaves the list; its name is no longer callable in

@@ -34,10 +34,19 @@ bool GCDocument::Dessine(QPainter& peintre, QSize taille, const OptionsDessin& o
     Repere.VideCellules();
     Repere.FixeTaille(taille.width(), taille.height());
     bool interrompu = false;
-    dessineFond(peintre, taille, options, interrompu);
     Dessin.CouleurFond = Fenetre.CouleurFond;
-    if (Dessin.Dessine(peintre, Repere))
-        interrompu = true;
+    if (CouchePlaques::Necessaire(peintre) && Dessin.Visible && Dessin.DernierePlaque() >= 0) {
+        // The plates combined with what lies under them as on the screen: the background too
+        // goes on their picture.
+        CouchePlaques couche(peintre, taille);
+        dessineFond(couche.peintre(), taille, options, interrompu);
+        if (Dessin.Dessine(peintre, Repere, &couche))
+            interrompu = true;
+    } else {
+        dessineFond(peintre, taille, options, interrompu);
+        if (Dessin.Dessine(peintre, Repere))
+            interrompu = true;
+    }
     if (options.textes)
         Textes.Dessine(Repere, peintre);
     return interrompu;

@@ -65,8 +65,9 @@ public:
     int Numero() const { return Numero_; }
 
     // Paints the whole picture on a device of that size: the background (colour, picture or
-    // areas), the frame and the curves (the plates in their place, on the window colour),
-    // then the texts. The frame is sized to it and its hit index emptied first. True when an
+    // areas), the frame and the curves (the plates in their place, on the window colour;
+    // on a device that cannot combine pixels, a printer or a PDF file, through a picture of
+    // what lies under the last plate, see CouchePlaques), then the texts. The frame is sized to it and its hit index emptied first. True when an
     // area computation or a curve's trace was stopped before its end (etatGraphe().suivi
     // said so): the caller may compute the areas again with CalculeAires (those whose
     // Interrompu() is set) and paint again.

@@ -133,6 +133,37 @@ TEST_F(Impression, AiresDuFondCouvrentToutLeDessinImprime)
     const QColor c = page.pixelColor(bord, bord);
     EXPECT_TRUE(c.red() > 240 && c.green() < 16 && c.blue() < 16) << c.name().toStdString();
     EXPECT_TRUE(doc.AiresARecalculer);
+
+    // Hatched, its swatch in the legend has the hatches of the screen at the scale of the
+    // print: a line every 8 pixels of the 400-pixel window, every millimetre of the 50 mm
+    // print, 8 pixels of the page read at 203.2 dpi.
+    a->FixeStyleRemplissage(2);
+    o.listeFonctions = true;
+    ASSERT_EQ(imprime(o), QString());
+    QProcess::execute("pdftoppm", {"-r", "203.2", "-png", "-singlefile", pdf, dossier.filePath("legende")});
+    const QImage legende(dossier.filePath("legende.png"));
+    const auto rouge = [&](int x, int y) {
+        const QColor p = legende.pixelColor(x, y);
+        return p.red() > 150 && p.green() < 120 && p.blue() < 120;
+    };
+    // The swatch: the first red below the picture and its margins, 60 mm down.
+    QPoint echantillon(-1, -1);
+    for (int y = 60 * 8; y < legende.height() && echantillon.y() < 0; ++y)
+        for (int x = 0; x < legende.width() && echantillon.y() < 0; ++x)
+            if (rouge(x, y))
+                echantillon = QPoint(x, y);
+    ASSERT_GE(echantillon.y(), 0);
+    // Down its middle, where each hatch line begins.
+    QList<int> debuts;
+    for (int y = echantillon.y() + 2, precedent = 0; y < echantillon.y() + 12 * 8; ++y) {
+        const bool r = rouge(echantillon.x() + 20, y);
+        if (r && !precedent)
+            debuts << y;
+        precedent = r;
+    }
+    ASSERT_GE(debuts.size(), 4);
+    for (int i = 1; i < debuts.size(); ++i)
+        EXPECT_NEAR(debuts[i] - debuts[i - 1], 8, 1) << i;
 }
 
 TEST_F(Impression, TaillesImpossiblesAImprimerRefuseesSansRienChanger)
