@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -123,6 +124,45 @@ void AjouteChoisis(const QListWidget* disponibles, QListWidget* choisis, bool to
         if ((tous || article->isSelected()) && !deja.contains(article->text()))
             choisis->addItem(article->text());
     }
+}
+
+namespace {
+
+// Space and Enter on a list's current entry, as a click on it.
+class ClavierDeListe : public QObject {
+public:
+    ClavierDeListe(QListWidget* liste, std::function<void()> action) : QObject(liste), liste_(liste), action_(std::move(action))
+    {
+        liste->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (objet != liste_ || evenement->type() != QEvent::KeyPress)
+            return false;
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        const int k = touche->key();
+        QListWidgetItem* courante = liste_->currentItem();
+        if ((k != Qt::Key_Space && k != Qt::Key_Return && k != Qt::Key_Enter) ||
+            (touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !courante)
+            return false;
+        courante->setSelected(true);
+        action_();
+        return true;
+    }
+
+private:
+    QListWidget* liste_;
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void ActionDEntree(QListWidget* liste, std::function<void()> action)
+{
+    QObject::connect(liste, &QListWidget::itemClicked, liste, [action] { action(); });
+    new ClavierDeListe(liste, std::move(action));
 }
 
 QPushButton* BoutonNomme(QWidget* parent, const char* nom, const char* texte)

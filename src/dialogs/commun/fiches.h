@@ -46,6 +46,9 @@ QStringList TextesDeListe(const QListWidget* liste);
 // The two-list choosers: each entry of the first list (only the selected ones unless tous)
 // that the second list lacks is added at its end.
 void AjouteChoisis(const QListWidget* disponibles, QListWidget* choisis, bool tous = false);
+// A click on an entry of the list runs the action; so do Space and Enter on its current entry
+// (selected first), which then do nothing else (Enter does not close the form).
+void ActionDEntree(QListWidget* liste, std::function<void()> action);
 
 // A control given its object name (tests find the controls of the forms by it).
 template <class W>

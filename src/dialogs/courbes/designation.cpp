@@ -50,9 +50,10 @@ Tselectcrb::Tselectcrb(const ParametresSelection& p, QWidget* parent) : QDialog(
 
     if (entrees_)
         ListBox1->addItems(entrees_(0));
-    // Clicks, not selection changes: a click on an entry already selected counts too.
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
+    // Clicks, not selection changes: a click on an entry already selected counts too; Space
+    // and Enter count as clicks.
+    ActionDEntree(ListBox1, [this] { ListBox1Click(); });
+    ActionDEntree(ListBox2, [this] { ListBox2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &Tselectcrb::BitBtn1Click);
     connect(EffTT, &QPushButton::clicked, this, &Tselectcrb::EffTTClick);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tselectcrb::ComboBox1Change);

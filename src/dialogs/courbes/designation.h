@@ -1,7 +1,7 @@
 // "Sélection des courbes": the designation dialog. The first list holds the objects
 // available in the source window, the second the objects selected; a click moves the
 // selected available entries to the second list (each once), a click in the second list
-// takes its entry back out. The source window is chosen in the first combo box ("Fenêtre
+// takes its entry back out; Space or Enter on an entry does as a click. The source window is chosen in the first combo box ("Fenêtre
 // courante" or a numbered window), the destination, for commands that create objects, in
 // the second ("Fenêtre courante", "Nouvelle fenêtre" or a numbered window). The same dialog
 // chooses texts, with other captions and without the window choosers.

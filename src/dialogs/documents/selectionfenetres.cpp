@@ -43,9 +43,10 @@ Tselectfen::Tselectfen(const QStringList& entrees, QWidget* parent) : QDialog(pa
     boutons->addWidget(BtnAnnuler);
     grille->addLayout(boutons, 2, 0, 1, 2);
 
-    // Clicks, not selection changes: a click on an entry already selected counts too.
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
+    // Clicks, not selection changes: a click on an entry already selected counts too; Space
+    // and Enter count as clicks.
+    ActionDEntree(ListBox1, [this] { ListBox1Click(); });
+    ActionDEntree(ListBox2, [this] { ListBox2Click(); });
     connect(BtnTout, &QPushButton::clicked, this, &Tselectfen::SelectToutClick);
     connect(BtnConfirmer, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 // "Selection des fenêtres": the chooser of graph windows for saving and closing. The first
-// list shows every window, the second the windows chosen, in the order of choosing.
+// list shows every window, the second the windows chosen, in the order of choosing (a click,
+// Space or Enter on an entry moves it).
 #pragma once
 
 #include <QDialog>
