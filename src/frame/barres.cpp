@@ -56,7 +56,7 @@ const std::vector<BoutonBarre> boutons = {
      "AffinitdaxeOx1"},
     {B::TransfoGeom, "sbAffy", "affy", "Aff. ortho. d'axe Oy", "Aff. ortho. d'axe Oy", "Affinité orthogonale d'axe Oy",
      "AffinitdaxeOy1"},
-    {B::TransfoGeom, "sbHomog", "homographie", "Homographie", "Homographie", nullptr, "Homographie1", A::Aucune},
+    {B::TransfoGeom, "sbHomog", "homographie", "Homographie", "Homographie", nullptr, "Homographie1"},
     {B::TransfoGeom, "sbHomoth", "homothetie", "Homothétie", "Homothétie", nullptr, "Homothtie1"},
     {B::TransfoGeom, "sbInvc", "invcomplexe", "Inv. complexe", "Inv. complexe", "Inversion complexe", "Complexe1"},
     {B::TransfoGeom, "sbInvG", "invgeom", "Inv. géométrique", "Inv. géométrique", "Inversion géométrique",
@@ -269,8 +269,6 @@ void TMainForm::BoutonClique(const BoutonBarre& bouton)
     switch (bouton.action) {
     case ActionBouton::Quitter:
         FileExitItemClick();
-        break;
-    case ActionBouton::Aucune:
         break;
     case ActionBouton::Reduire:
     case ActionBouton::Agrandir:

@@ -24,7 +24,6 @@ enum class ActionBouton {
     Reduire,   // the active window's units reduced about the centre
     Agrandir,  // ... enlarged
     Norme,     // the active window's frame made orthonormal or not
-    Aucune,    // nothing
 };
 
 struct BoutonBarre {

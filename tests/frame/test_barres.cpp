@@ -53,8 +53,9 @@ protected:
 }  // namespace
 
 // Each button, clicked once, triggers its own item in the frame's current window, never in
-// another one, while the focus is elsewhere; the homography's does nothing and the exit
-// button stays hidden. The dialogs the commands open are cancelled.
+// another one, while the focus is elsewhere, but the zoom buttons and the orthonormal switch,
+// which act on the window themselves; the exit button stays hidden. The dialogs the commands
+// open are cancelled.
 TEST_F(Barres, ChaqueBoutonLanceSonArticleDansLaFenetreCourante)
 {
     TMainForm& f = demarreAvecBarres();
@@ -92,7 +93,8 @@ TEST_F(Barres, ChaqueBoutonLanceSonArticleDansLaFenetreCourante)
         const double avant = largeur(un), autre = largeur(deux);
         const bool norme = un->Repere().EstNorme();
         clique(b.nom);
-        const bool article = b.action == ActionBouton::Article || b.action == ActionBouton::Ouvrir;
+        const bool article = b.action != ActionBouton::Reduire && b.action != ActionBouton::Agrandir &&
+                             b.action != ActionBouton::Norme;
         EXPECT_EQ(ici.count(), article ? 1 : 0) << b.nom;
         EXPECT_EQ(la.count(), 0) << b.nom;
         // The zoom buttons widen or narrow the current window's view by the zoom factor;
