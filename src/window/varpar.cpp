@@ -359,7 +359,10 @@ void TForm1::Paramtres1Click(QAction*)
     if (!barre)
         barre = new TvarparH(window());
     barre->Ouvre(designation());
+    // In front, even when it was behind the windows or minimised.
+    barre->setWindowState(barre->windowState() & ~Qt::WindowMinimized);
     barre->show();
     barre->raise();
+    barre->activateWindow();
     PaintBox()->update();
 }

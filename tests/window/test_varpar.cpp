@@ -238,10 +238,17 @@ TEST_F(FenetreTest, BarreDeVariationSuitLesTouchesPuisSeVideQuandSesCourbesParte
     EXPECT_EQ(y->Parametre(0), QStringLiteral("2.5"));
     EXPECT_EQ(barre->Eda[0]->text(), QString());
 
-    // A new designation fills it again.
+    // A new designation fills it again, and brings it back in front of the window, minimised
+    // or behind it.
     auto z = AjouteCourbeY(f, QStringLiteral("a*x"));
+    barre->showMinimized();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     TvarparH* encore = OuvreBarre(f);
     ASSERT_EQ(encore, barre);
+    EXPECT_FALSE(barre->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(barre));
     EXPECT_TRUE(barre->Etat->isHidden());
     EXPECT_TRUE(barre->SBhaut[0]->isEnabled());
     Clique(barre->SBhaut[0]);
