@@ -689,7 +689,10 @@ public:
     // The keyboard. On release (a held key acts once): the arrows move the mouse cursor by a
     // pixel, F1 the help, Delete removes the selected curves from every window that shows
     // them (after "Etes-vous sûr de vouloir supprimer ce(s) tracé(s) ?"), Shift+Ctrl+letter
-    // edits the first personal parameter bound to the letter. On press (a held key repeats):
+    // opens the range dialog of the letter's parameter, whose value then goes to every curve
+    // and area of every window (as the letters reach them all, where the variation bar reaches
+    // the designated ones), or edits the first personal parameter bound to the letter. On
+    // press (a held key repeats):
     // '<' '-' reduce, '>' '+' enlarge, '&' toggles SuitParametres, a letter steps its
     // parameter (lower case up, upper case down).
     void FormKeyUp(int touche, Qt::KeyboardModifiers modificateurs);

@@ -1,8 +1,9 @@
 // The graph window's keyboard and mouse wheel: the arrows nudge the mouse cursor, Delete
 // removes the selected curves, letters step the parameters of every curve and area (lower
 // case up, upper case down) and the personal parameters bound to them, Shift+Ctrl+letter
-// edits a personal parameter, '<' '>' '+' '-' and the wheel zoom, '&' makes the window keep
-// the trail of the parameter steps.
+// sets a parameter of every curve and area through its range dialog or edits a personal
+// parameter, '<' '>' '+' '-' and the wheel zoom, '&' makes the window keep the trail of the
+// parameter steps.
 #include "window/fenetre.h"
 #include "window/fenetre_interne.h"
 
