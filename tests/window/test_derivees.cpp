@@ -135,7 +135,8 @@ TEST_F(DeriveesTest, RegressionsPrennentLesOptionsDeLeurModeleEtDemandentDesPoin
                     legende = l->text();
             EXPECT_EQ(legende, "Pulsation w =");
             Tape(pulsation, "2");
-            Tape(Enfant<QLineEdit>(w, "EdAsymp"), "3");
+            // An asymptote off the abscissae of the points (1, 1.1, ... 5): the model fits.
+            Tape(Enfant<QLineEdit>(w, "EdAsymp"), "3.05");
             QuandModal([lignes](QWidget* d) { Designe(d, lignes); }, w);
             Clique(Enfant<QPushButton>(w, "ButOK"));
         });
@@ -153,7 +154,7 @@ TEST_F(DeriveesTest, RegressionsPrennentLesOptionsDeLeurModeleEtDemandentDesPoin
         EXPECT_EQ(xinf, "1");
         EXPECT_NEAR(xsup.toDouble(), 5, 1e-9);
     }
-    EXPECT_EQ(options, (QStringList{"1:0", "7:2", "13:1", "17:3"}));
+    EXPECT_EQ(options, (QStringList{"1:0", "7:2", "13:1", "17:3.05"}));
 
     const int compteur = etatGraphe().CompteurCourbes;
     inter.messages.clear();

@@ -565,14 +565,14 @@ void GCAire::Calcule(const GCRepere& repere)
 {
     double ux = 0, uy = 0;
     repere.GetUnitesParPixel(ux, uy);
-    const QPoint origine = repere.GetOrigine();
-    const int x0 = origine.x() + 1, y0 = origine.y() + 1;
     int w = 0, h = 0;
     repere.GetTailleTrace(w, h);
     if (w <= 0 || h <= 0 || !repere.Valide())
         return;
-    // Columns x0 .. x0 + w and rows y0 .. y0 + h, both bounds included, kept on the bitmap.
-    const qint64 largeurBitmap = qint64(w) + x0 + 1, hauteurBitmap = qint64(h) + y0 + 1;
+    // The pixels of the drawing area, kept on the bitmap.
+    const QRect zone = repere.ZoneMonde();
+    const int x0 = zone.left(), y0 = zone.top();
+    const qint64 largeurBitmap = qint64(zone.right()) + 1, hauteurBitmap = qint64(zone.bottom()) + 1;
     if (largeurBitmap < 1 || hauteurBitmap < 1)
         return;
     if (largeurBitmap * hauteurBitmap > PixelsMaxBitmap) {

@@ -135,13 +135,11 @@ bool BalaieLignes(int nbLignes, int fils, const std::function<void(int ligne)>& 
 
 GrillePixels::GrillePixels(const GCRepere& repere) : carte_(repere.correspondance())
 {
-    const QPoint origine = repere.GetOrigine();
-    int w = 0, h = 0;
-    repere.GetTailleTrace(w, h);
-    c0 = std::max(origine.x() + 1, 0);
-    r0 = std::max(origine.y() + 1, 0);
-    c1 = origine.x() + 1 + w;
-    r1 = origine.y() + 1 + h;
+    const QRect zone = repere.ZoneMonde();
+    c0 = std::max(zone.left(), 0);
+    r0 = std::max(zone.top(), 0);
+    c1 = zone.right();
+    r1 = zone.bottom();
     int tx = EchelleArith, ty = EchelleArith;
     repere.GetTypesEchelle(tx, ty);
     separable_ = tx != EchelleProj && ty != EchelleProj;

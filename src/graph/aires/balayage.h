@@ -41,9 +41,8 @@ bool ArretBalayage();
 // may read.
 class GrillePixels {
 public:
-    // The area rectangle of the frame: columns Gauche + 1 .. Gauche + 1 + LargeurTrace, rows
-    // Haut + 1 .. Haut + 1 + HauteurTrace (the frame must be valid). Coordinates are taken
-    // once per column and per row unless an axis is projective.
+    // The drawing area of the frame (GCRepere::ZoneMonde; the frame must be valid).
+    // Coordinates are taken once per column and per row unless an axis is projective.
     explicit GrillePixels(const GCRepere& repere);
     const Correspondance& carte() const { return carte_; }
 

@@ -166,13 +166,14 @@ void GCC::TracePointsDeControle(QPainter& peintre, GCRepere& repere, const QStri
     double t = 0;
     bool arrete = false;
     long long nombre = 0;
-    while (t + pas < fin) {
-        if (t + pas == t || double(nombre) >= std::min(maxi, double(MaxPointsTrace))) {
+    // Each value of the parameter from its rank: rounding does not pile up.
+    while (double(nombre + 1) * pas < fin) {
+        if (double(nombre + 1) * pas == t || double(nombre) >= std::min(maxi, double(MaxPointsTrace))) {
             arrete = true;
             break;
         }
-        t += pas;
         ++nombre;
+        t = double(nombre) * pas;
         const QPointF q = bezier ? casteljau(p, travail, t) : deBoor(p, t);
         traceur.Point(t, q.x(), q.y());
     }

@@ -14,6 +14,7 @@
 #include "expression/grfonc.h"
 #include "graph/base/GCaides.h"
 #include "graph/base/etatgraphe.h"
+#include "graph/courbes/echantillonnage.h"
 #include "graph/courbes/genres.h"
 #include "graph/courbes/enregistrement.h"
 #include "graph/courbes/genres_outils.h"
@@ -520,23 +521,8 @@ void GCI::TraceImplicite(QPainter& peintre, GCRepere& repere)
     if (!Joint) {
         // Horizontal lines from Xinf to Xsup, the step growing by decades on a logarithmic
         // vertical axis.
-        const bool logarithmique = repere.AxeY.TypeEchelle == EchelleLog;
-        double t = t1, h = pas, decade = t1;
-        trace.ligne(t);
-        long long lignes = 1;
-        while (t + h < t2) {
-            if (logarithmique && PasLogarithmique(t, h, decade) && !(t + h < t2))
-                break;
-            if (t + h == t || lignes >= MaxLignes) {
-                trace.arrete = true;
-                break;
-            }
-            t += h;
-            trace.ligne(t);
-            ++lignes;
-        }
-        if (!trace.arrete && t2 - t > ctx.Epsilon)
-            trace.ligne(t2);
+        trace.arrete = !ParcourtIntervalle(t1, t2, pas, repere.AxeY.TypeEchelle == EchelleLog,
+                                           [&](double t) { trace.ligne(t); }, MaxLignes);
     } else {
         trace.T1 = t1;
         trace.T2 = t2;

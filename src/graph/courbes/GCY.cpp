@@ -20,6 +20,7 @@
 #include "graph/base/etatgraphe.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "graph/courbes/genres_outils.h"
+#include "graph/courbes/echantillonnage.h"
 #include "graph/courbes/enregistrement.h"
 #include "graph/courbes/pointscourbe.h"
 #include "graph/courbes/tracepoint.h"
@@ -186,21 +187,6 @@ QString GCRelNum::SignatureDefinition() const
 
 // ---------------------------------------------------------------------------------------
 // GCY
-
-bool PasLogarithmique(double t, double& pas, double& decade)
-{
-    // Decades are counted from the first positive value reached.
-    if (!(decade > 0)) {
-        if (t > 0)
-            decade = t;
-        return false;
-    }
-    if (10 * decade > t)
-        return false;
-    pas *= 10;
-    decade *= 10;
-    return true;
-}
 
 GCY::GCY(QChar genre, int fenetre, int numero) : GCRelNum(genre, fenetre, numero)
 {
@@ -559,40 +545,31 @@ void GCY::TraceEchantillons(QPainter& peintre, GCRepere& repere)
         if (estimation > 0 && estimation < double(MaxPointsTrace))
             traceur.Reserve((long long)estimation);
         traceur.FixeStylo(StyloLeve);
-        double t = xinf, h = pas, decade = xinf;
-        {
+        const bool logarithmique =
+            (TypeCourbe == QLatin1Char('X') ? repere.AxeY.TypeEchelle : repere.AxeX.TypeEchelle) == EchelleLog;
+        bool premier = true;
+        arrete = !ParcourtIntervalle(xinf, xsup, pas, logarithmique, [&](double t) {
+            if (!premier) {
+                point(t);
+                return;
+            }
+            // The first point, computed only when it can be: its pixel starts the line.
+            premier = false;
             ErreurCalcul() = 0;
             double x = 0, y = 0;
-            bool premier = false;
+            bool calcule = false;
             try {
                 Evalue(t, x, y);
-                premier = !ErreurCalcul() && std::isfinite(x) && std::isfinite(y);
+                calcule = !ErreurCalcul() && std::isfinite(x) && std::isfinite(y);
             } catch (const std::exception&) {
             }
-            if (premier) {
+            if (calcule) {
                 int px, py;
                 repere.MondeVersPixel(px, py, x, y);
                 traceur.FixeDernierPixel(px, py);
                 point(t);
             }
-        }
-        const bool logarithmique =
-            (TypeCourbe == QLatin1Char('X') ? repere.AxeY.TypeEchelle : repere.AxeX.TypeEchelle) == EchelleLog;
-        long long calcules = 1;
-        while (t + h < xsup) {
-            if (logarithmique && PasLogarithmique(t, h, decade) && !(t + h < xsup))
-                break;
-            const double t2 = t + h;
-            if (t2 == t || calcules >= MaxPointsTrace) {
-                arrete = true;
-                break;
-            }
-            t = t2;
-            point(t);
-            ++calcules;
-        }
-        if (!arrete && xsup - t > contexteCalcul().Epsilon)
-            point(xsup);
+        });
     }
     videLot();
     lot.termine();

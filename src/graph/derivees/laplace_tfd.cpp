@@ -15,6 +15,7 @@
 #include "expression/tfd.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCC.h"
+#include "graph/courbes/echantillonnage.h"
 #include "graph/courbes/genres_outils.h"
 #include "graph/derivees/GCOperUnaire.h"
 #include "graph/derivees/routines.h"

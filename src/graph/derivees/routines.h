@@ -98,28 +98,6 @@ bool ValeursParametres(GCOperUnaire& courbe, std::initializer_list<double*> vale
 // The same rounded to the nearest whole number (halves to even), within +-2^53.
 bool EntierParametre(GCOperUnaire& courbe, int i, long long& valeur);
 
-// The values of a parameter over [debut, fin] with the step pas, as a curve of one
-// parameter samples it: debut, then a step further while below fin (the step times 10 at
-// each decade when logarithmique), then fin itself when more than Epsilon beyond; f is
-// called with each. At most MaxPointsTrace values: false when cut there.
-template <class Fonction>
-bool ParcourtIntervalle(double debut, double fin, double pas, bool logarithmique, Fonction&& f)
-{
-    double t = debut, decade = debut;
-    f(t);
-    for (long long n = 1; t + pas < fin; ++n) {
-        if (logarithmique && PasLogarithmique(t, pas, decade) && !(t + pas < fin))
-            break;
-        if (t + pas == t || n >= genres::MaxPointsTrace)
-            return false;
-        t += pas;
-        f(t);
-    }
-    if (fin - t > contexteCalcul().Epsilon)
-        f(fin);
-    return true;
-}
-
 using RoutineOperation = bool (*)(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sortie);
 
 // The routine of a code; null for a code whose computation this version does not have.

@@ -12,6 +12,7 @@
 #include "expression/fonction.h"
 #include "expression/formatage.h"
 #include "expression/grfonc.h"
+#include "graph/courbes/echantillonnage.h"
 #include "graph/courbes/genres_outils.h"
 #include "graph/derivees/GCOperUnaire.h"
 #include "graph/derivees/routines.h"

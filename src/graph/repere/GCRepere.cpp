@@ -167,20 +167,25 @@ void GCRepere::GetUnitesParPixel(double& ux, double& uy) const
     uy = (AxeY.Max - AxeY.Min) / HauteurTrace;
 }
 
-void GCRepere::GetTailleMonde(int& largeur, int& hauteur) const
+QRect GCRepere::ZoneMonde() const
 {
-    int px1, py1, px2, py2;
-    if (AxeY.TypeEchelle == EchelleProj) {
-        MondeVersPixel(px1, py1, AxeX.Min, 0);
-        MondeVersPixel(px2, py2, AxeX.Max, 0);
-        largeur = px2 - px1 + 1;
-        hauteur = HauteurTrace;
-        return;
+    const QRect trace(Gauche + 1, Haut + 1, LargeurTrace + 1, HauteurTrace + 1);
+    QRect zone = trace;
+    // Along an arithmetic or logarithmic axis the mapping of one coordinate does not depend
+    // on the other.
+    const Correspondance carte = correspondance();
+    int x1, y1, x2, y2;
+    carte.MondeVersPixel(x1, y1, AxeX.Min, AxeY.Max);
+    carte.MondeVersPixel(x2, y2, AxeX.Max, AxeY.Min);
+    if (AxeX.TypeEchelle != EchelleProj && AxeY.TypeEchelle != EchelleProj) {
+        zone.setLeft(x1);
+        zone.setRight(x2);
     }
-    MondeVersPixel(px1, py1, AxeX.Min, AxeY.Min);
-    MondeVersPixel(px2, py2, AxeX.Max, AxeY.Max);
-    largeur = PixelSature(double(px2) - px1 + 1);
-    hauteur = PixelSature(double(py1) - py2 + 1);
+    if (AxeY.TypeEchelle != EchelleProj) {
+        zone.setTop(y1);
+        zone.setBottom(y2);
+    }
+    return zone & trace;
 }
 
 void GCRepere::SetStylesAxes(TCouleur cx, int ex, int sx, TCouleur cy, int ey, int sy)

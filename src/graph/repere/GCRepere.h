@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -153,8 +154,10 @@ public:
     void GetPerspective(double& d, double& h, int& horizon) const { d = DistanceOeil; h = HauteurOeil; horizon = Horizon; }
     // World units per plot pixel: (xmax - xmin) / LargeurTrace, (ymax - ymin) / HauteurTrace.
     void GetUnitesParPixel(double& ux, double& uy) const;
-    // Pixel extent of the world window.
-    void GetTailleMonde(int& largeur, int& hauteur) const;
+    // The drawing area: the pixels where the world rectangle [xmin, xmax] x [ymin, ymax]
+    // lies, within the plot (the whole plot along a projective axis). The graduation rounds
+    // the pixels of a unit, so that the world may take a few pixels fewer than the plot.
+    QRect ZoneMonde() const;
 
     // --- setting, x first, then y
     void SetStylesAxes(TCouleur cx, int ex, int sx, TCouleur cy, int ey, int sy);

@@ -126,15 +126,31 @@ TEST_F(Aires, CarreMesureAvecLePixelDuRepereEtPlanComplet)
     carre->Calcule(r);
     EXPECT_NEAR(carre->Mesure(), 64, 0.5);
 
-    // No relations: every pixel of columns x0..x0+w and rows y0..y0+h, bounds included, all
-    // inside the bitmap.
-    auto tout = std::make_shared<GCAire>(2, 1);
-    tout->Calcule(r);
-    EXPECT_EQ(tout->NbPixels(), 601 * 401);
-    EXPECT_EQ(tout->Bitmap().size(), QSize(600 + 1 + 1, 400 + 1 + 1));
-    EXPECT_EQ(tout->Bitmap().pixelIndex(601, 401), 1);
-    EXPECT_EQ(tout->Bitmap().pixelIndex(0, 0), 0);
-    EXPECT_NEAR(tout->Mesure(), 601 * 401 * pixelMonde(r, true) * pixelMonde(r, false), 1e-9);
+    // No relations: every pixel of the drawing area, where the world [-5, 5] x [-5, 5] lies,
+    // and none beyond. The graduation gives a unit a whole number of pixels, so that the
+    // world may take fewer pixels than the plot (681 x 661 of 685 x 665): the whole plane
+    // measures 10 x 10 and one pixel more each way, x > y half of it.
+    struct Cas {
+        QSize plot;
+        double plan, demi;
+    };
+    for (const Cas& c : {Cas{{600, 400}, 100.43, 50.21}, Cas{{684, 664}, 100.30, 50.15}}) {
+        GCRepere p(true, c.plot.width(), c.plot.height());
+        const QPoint coin = p.MondeVersPixel(-5, 5), oppose = p.MondeVersPixel(5, -5);
+        const int largeur = oppose.x() - coin.x() + 1, hauteur = oppose.y() - coin.y() + 1;
+        ASSERT_EQ(coin, QPoint(p.GetOrigine().x() + 1, p.GetOrigine().y() + 1));
+        ASSERT_LT(largeur, c.plot.width());
+        auto tout = std::make_shared<GCAire>(2, 1), demi = aire({"x>y"});
+        tout->Calcule(p);
+        demi->Calcule(p);
+        EXPECT_EQ(tout->NbPixels(), largeur * hauteur);
+        EXPECT_EQ(tout->Bitmap().size(), QSize(oppose.x() + 1, oppose.y() + 1));
+        EXPECT_EQ(tout->Bitmap().pixelIndex(oppose.x(), oppose.y()), 1);
+        EXPECT_EQ(tout->Bitmap().pixelIndex(0, 0), 0);
+        EXPECT_NEAR(tout->Mesure(), largeur * hauteur * pixelMonde(p, true) * pixelMonde(p, false), 1e-9);
+        EXPECT_NEAR(tout->Mesure(), c.plan, 0.005);
+        EXPECT_NEAR(demi->Mesure(), c.demi, 0.01);
+    }
 }
 
 TEST_F(Aires, IntersectionUnionComplement)
@@ -347,6 +363,9 @@ TEST_F(Aires, ScanParCotesCommeLeTestDuPoint)
     };
     double ux, uy;
     r.GetUnitesParPixel(ux, uy);
+    // Every pixel of the plot: those of the drawing area as the point test says, the others
+    // never.
+    const QRect zone = r.ZoneMonde();
     for (const QStringList& lignes : systemes) {
         SCOPED_TRACE(lignes.join(" | ").toStdString());
         auto a = aire(lignes);
@@ -355,9 +374,9 @@ TEST_F(Aires, ScanParCotesCommeLeTestDuPoint)
         int n = 0;
         for (int l = 1; l <= 111; ++l)
             for (int c = 1; c <= 151; ++c) {
-                const bool dedans = a->Contient(r, c, l, ux, uy);
+                const bool dedans = zone.contains(c, l) && a->Contient(r, c, l, ux, uy);
                 n += dedans;
-                ASSERT_EQ(image.pixelIndex(c, l) == 1, dedans) << c << "," << l;
+                ASSERT_EQ(image.valid(c, l) && image.pixelIndex(c, l) == 1, dedans) << c << "," << l;
             }
         EXPECT_EQ(a->NbPixels(), n);
     }

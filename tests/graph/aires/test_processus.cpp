@@ -55,10 +55,11 @@ TEST_F(Processus, ComptesDEchappementDeMandelbrotEtDeJulia)
         auto ensemble = quadratique(lettre, 2, 100, mandelbrot ? "0" : "-0.8", mandelbrot ? "0" : "0.156");
         ensemble->Calcule(r);
         const QImage& image = ensemble->Bitmap();
-        ASSERT_EQ(image.size(), QSize(602, 402));
+        const QRect zone = r.ZoneMonde();
+        ASSERT_EQ(image.size(), QSize(zone.right() + 1, zone.bottom() + 1));
         int bornees = 0, echappees = 0;
-        for (int c = 1; c <= 601; c += 7)
-            for (int l = 1; l <= 401; l += 5) {
+        for (int c = 1; c <= zone.right(); c += 7)
+            for (int l = 1; l <= zone.bottom(); l += 5) {
                 double x, y;
                 r.PixelVersMonde(c, l, x, y);
                 bool bornee = false;

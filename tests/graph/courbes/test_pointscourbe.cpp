@@ -73,15 +73,14 @@ TEST_F(PointsCourbe, LongCacheEcritParMorceauxCommeEnUneFois)
             AjoutePointCourbe(attendu, {t, t, y, stylo});
             stylo = 1;
         };
-        double t = -5;
+        // The abscissae from their rank; the trace ends at 5 itself.
         const double h = 2e-5;
-        point(t);
-        while (t + h < 5) {
-            t += h;
+        double t = -5;
+        for (long long k = 1; t < 5; ++k) {
             point(t);
+            t = -5 + double(k) * h;
         }
-        if (5 - t > contexteCalcul().Epsilon)
-            point(5);
+        point(5);
         ErreurCalcul() = 0;
     }
     ASSERT_GT(attendu.size(), 3 << 20);

@@ -5,8 +5,13 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cmath>
+#include <set>
 
+#include "graph/courbes/GCC.h"
+#include "graph/courbes/GCDessin.h"
+#include "graph/courbes/GCI.h"
 #include "graph/courbes_outils.h"
+#include "graph/derivees/GCOperUnaire.h"
 #include "expression/formatage.h"
 
 namespace {
@@ -213,6 +218,82 @@ TEST_F(TraceCourbe, ParametriqueEchoueSiUneCoordonneeEchoue)
     ASSERT_EQ(pts.size(), 1u);
     EXPECT_DOUBLE_EQ(pts[0].t, 1);
     EXPECT_EQ(lignesErreurs(*t).size(), 1);  // t = 0 (t = -1 is Xinf)
+}
+
+// Every value of the variable comes from its rank, start + k step, and the last is the end
+// itself, so that rounding does not pile up: sqrt(x) on [-5, 5] by 0.1 starts at the origin
+// and x^2 on [-1, 1] passes through it, with the points the steps give. The same for every
+// kind that steps a variable: x = f(y), parametric, polar, the lines of an implicit curve,
+// the parameter of a B-spline, the evolute and the Laplace transform.
+TEST_F(TraceCourbe, LesValeursDeLaVariableViennentDeLeurRang)
+{
+    GCDessin dessin;   // the mothers of the derived curves
+    const auto bornes = [](PtrCourbe c, const char* debut, const char* fin, const char* pas) {
+        dynamic_cast<GCY&>(*c).FixeBornes(debut, fin, pas);
+        return c;
+    };
+    const auto derivee = [&](int code, PtrCourbe mere, const char* debut, const char* fin, const char* pas) {
+        mere->NouvelIdentifiant();
+        dessin.AjouteCourbe(mere);
+        auto d = std::make_shared<GCOperUnaire>(LettreOperation(code), code, 1, 20 + code);
+        d->NouvelIdentifiant();
+        d->CopieMere(*mere);
+        d->FixeParametres({"0", "0", "0", "0", "0", "0"});
+        return bornes(d, debut, fin, pas);
+    };
+    auto implicite = std::make_shared<GCI>(QLatin1Char('I'), 0, 1, 7);
+    implicite->CompileLibelle1("x^2+y^2-16");
+    implicite->Joint = false;
+    QFile controle(QDir(dossierTravail()).filePath("controle.txt"));
+    ASSERT_TRUE(controle.open(QIODevice::WriteOnly));
+    controle.write("-4 -1\n-2 3\n1 -3\n3 2\n4 0\n0 -2\n");
+    controle.close();
+    auto spline = std::make_shared<GCC>(QLatin1Char('W'), 1, 8);
+    spline->Libelle1 = controle.fileName();
+    spline->PasC = "0.1";
+
+    struct Cas {
+        PtrCourbe courbe;
+        double debut, fin, pas;
+        std::size_t nombre;   // values of the variable that make points
+        double dernier;       // the last of them
+        QPointF point;        // a record's point
+    };
+    const Cas cas[] = {
+        {bornes(courbe('Y', "sqrt(x)", {}, 1), "-5", "5", "0.1"), -5, 5, 0.1, 51, 5, {0, 0}},
+        {bornes(courbe('Y', "x^2", {}, 2), "-1", "1", "0.1"), -1, 1, 0.1, 21, 1, {0, 0}},
+        {bornes(courbe('X', "sqrt(y)", {}, 3), "-5", "5", "0.1"), -5, 5, 0.1, 51, 5, {0, 0}},
+        {bornes(courbe('T', "t^2", "sqrt(t)", 4), "-5", "5", "0.1"), -5, 5, 0.1, 51, 5, {0, 0}},
+        {bornes(courbe('P', "sqrt(t)", "t", 5), "-5", "5", "0.1"), -5, 5, 0.1, 51, 5, {0, 0}},
+        {bornes(implicite, "-5", "5", "0.1"), -5, 5, 0.1, 81, 4, {4, 0}},
+        {spline, 0, 3, 0.1, 31, 3, {-4, -1}},
+        {derivee(14, bornes(courbe('T', "t", "t^2", 9), "-1", "1", "0.1"), "0", "0", "0"), -1, 1, 0.1, 21, 1, {0, 0.5}},
+        {derivee(38, bornes(courbe('Y', "1", {}, 10), "0", "20", "0.01"), "0.1", "1", "0.1"), 0.1, 1, 0.1, 10, 1,
+         {0.5, 2 * (1 - std::exp(-10.0))}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QString(c.courbe->TypeCourbe).toStdString() + " " + c.courbe->Libelle1.toStdString());
+        trace(*c.courbe);
+        const auto pts = points(*c.courbe);
+        ASSERT_FALSE(pts.empty());
+        std::set<double> valeurs;
+        for (const PointCourbe& q : pts)
+            valeurs.insert(q.t);
+        EXPECT_EQ(valeurs.size(), c.nombre);
+        EXPECT_EQ(pts.back().t, c.dernier);
+        bool vu = false;
+        for (const PointCourbe& q : pts) {
+            const double rang = std::nearbyint((q.t - c.debut) / c.pas);
+            if (q.t != c.fin) {
+                EXPECT_EQ(q.t, c.debut + rang * c.pas) << rang;
+            }
+            vu = vu || (std::fabs(q.x - c.point.x()) < 1e-9 && std::fabs(q.y - c.point.y()) < 1e-9);
+        }
+        EXPECT_TRUE(vu);
+    }
+    // The first point of sqrt(x) is the origin itself.
+    const auto racine = points(*cas[0].courbe);
+    EXPECT_EQ(QList<double>({racine[0].t, racine[0].x, racine[0].y}), QList<double>({0, 0, 0}));
 }
 
 TEST_F(TraceCourbe, EchelleLogarithmique)
