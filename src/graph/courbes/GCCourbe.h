@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -392,6 +393,10 @@ public:
     QString Xsup = QStringLiteral("5");
     QString Pas = QStringLiteral("0.125");
     bool Aleatoire = false;
+    // A value of the parameter where the curve breaks, the pole of a parametrisation that
+    // the program wrote (a hyperbola's, between its branches): the trace never computes it
+    // and lifts the pen where its values cross it. NaN: none.
+    double Coupure = NAN;
 
 protected:
     // Steps of a trace after the formulas are compiled: the step, the side files, the

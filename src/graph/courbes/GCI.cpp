@@ -374,10 +374,12 @@ bool GCI::ValeursCoefficients(std::array<double, 6>& valeurs, QString& message) 
     return true;
 }
 
-bool GCI::FormulesParametriques(QString& x, QString& y, QString& message) const
+bool GCI::FormulesParametriques(QString& x, QString& y, QString& message, double* coupure) const
 {
     x.clear();
     y.clear();
+    if (coupure)
+        *coupure = NAN;
     std::array<double, 6> v;
     if (!ValeursCoefficients(v, message))
         return false;
@@ -405,6 +407,9 @@ bool GCI::FormulesParametriques(QString& x, QString& y, QString& message) const
             QStringLiteral("*sin(t)*") + ux + QStringLiteral(")+") + cy;
         return true;
     case ConiqueHyperbole:
+        // Each sign of t gives one branch; t = 0 is none.
+        if (coupure)
+            *coupure = 0;
         x = QStringLiteral("(") + a + QStringLiteral("*0.5*(t+1/t)*") + ux + QStringLiteral("-") + b +
             QStringLiteral("*0.5*(t-1/t)*") + uy + QStringLiteral(")+") + cx;
         y = QStringLiteral("(") + a + QStringLiteral("*0.5*(t+1/t)*") + uy + QStringLiteral("+") + b +
@@ -458,7 +463,8 @@ void GCI::Trace(QPainter& peintre, GCRepere& repere)
         return;
     }
     QString x, y, message;
-    if (!FormulesParametriques(x, y, message)) {
+    double coupure = NAN;
+    if (!FormulesParametriques(x, y, message, &coupure)) {
         SignaleRefus(message);
         return;
     }
@@ -475,6 +481,7 @@ void GCI::Trace(QPainter& peintre, GCRepere& repere)
         return;
     }
     CopieVersFille(*fille);
+    fille->Coupure = coupure;
     if (!fille->FixeLibelles(x, y)) {
         SignaleRefus(QStringLiteral("Erreur dans libellés:") + x + QStringLiteral(";") + y);
         return;

@@ -26,8 +26,10 @@ public:
     // conic: "(A)*x+(B)*y+(C)", "(A)*x+(B)*y-(C)", "(A)*x²+(B)*x*y+(C)*y²+(D)*x+(E)*y+(F)".
     QString LibelleDesCoefficients() const;
     // The child's formulas x(t), y(t) for the coefficient values (the curve's parameters set
-    // first). False when there is nothing to draw, with the message that says why.
-    bool FormulesParametriques(QString& x, QString& y, QString& message) const;
+    // first). False when there is nothing to draw, with the message that says why. In
+    // *coupure (when given) the value of t where the formulas have a pole, between the
+    // branches of a hyperbola; NaN for the other kinds.
+    bool FormulesParametriques(QString& x, QString& y, QString& message, double* coupure = nullptr) const;
     QString SignatureDefinition() const override;
     // Record: the sub-kind and the six coefficients in the header; the parametric child
     // that draws the curve is made when it is read.

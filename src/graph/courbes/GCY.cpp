@@ -453,7 +453,20 @@ void GCY::TraceEchantillons(QPainter& peintre, GCRepere& repere)
     vc.n = 0;
     long long n = 0;
 
+    // The line lifts where the values of the parameter cross Coupure, which is never
+    // computed.
+    const bool coupee = std::isfinite(Coupure);
+    int cote = 0;
+    auto franchit = [&](double t) {
+        const int c = t < Coupure ? -1 : 1;
+        if (cote != 0 && c != cote)
+            traceur.FixeStylo(StyloLeve);
+        cote = c;
+    };
+
     auto calcule = [&](double t) {
+        if (coupee)
+            franchit(t);
         try {
             ErreurCalcul() = 0;
             double x = 0, y = 0;
@@ -482,6 +495,8 @@ void GCY::TraceEchantillons(QPainter& peintre, GCRepere& repere)
         lot.calcule([&](double t, double x, double y, const std::string* message) {
             if (leve)
                 traceur.FixeStylo(StyloLeve);
+            if (coupee)
+                franchit(t);
             suivant();
             if (message) {
                 traceur.Echec(t, QString::fromStdString(*message));
@@ -495,6 +510,8 @@ void GCY::TraceEchantillons(QPainter& peintre, GCRepere& repere)
         });
     };
     auto point = [&](double t) {
+        if (coupee && t == Coupure)
+            return;
         if (!lot.actif()) {
             suivant();
             calcule(t);

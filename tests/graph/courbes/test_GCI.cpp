@@ -1,6 +1,7 @@
 // Implicit curves, lines and conics: the scan and the followed paths checked against the
 // equation, lines and conics drawn through their child (copies, hidden curves, their own
 // parameters, a document), refusals, and the description of each conic kind.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -192,33 +193,45 @@ TEST_F(CourbeImplicite, BornesLignesEtRefus)
 
 TEST_F(CourbeImplicite, DroitesEtConiquesParLeurFille)
 {
+    // Hyperbolas (their branches on either side of x = 0): both branches, no segment joining
+    // them and no warning, whether the step takes the pole of the parametrisation between
+    // them (t = 0) or steps over it.
     struct Cas {
         int sousType;
         std::array<QString, 6> coefficients;
         Equation g;
+        bool hyperbole = false;
+        const char* pas = "0.125";
     };
     const Cas cas[] = {
         {1, {"2", "0", "4", "0", "0", "0"}, [](double x, double) { return x + 2; }},
         {11, {"1", "1", "2", "0", "0", "0"}, [](double x, double y) { return x + y - 2; }},
         {2, {"1", "0", "1", "0", "0", "-1"}, [](double x, double y) { return x * x + y * y - 1; }},
         {2, {"1", "1", "2", "-1", "0", "-6"}, [](double x, double y) { return x * x + x * y + 2 * y * y - x - 6; }},
-        {2, {"0", "1", "0", "0", "0", "-1"}, [](double x, double y) { return x * y - 1; }},
+        {2, {"0", "1", "0", "0", "0", "-1"}, [](double x, double y) { return x * y - 1; }, true},
+        {2, {"1/4", "0", "-1", "0", "0", "-1"}, [](double x, double y) { return x * x / 4 - y * y - 1; }, true},
+        {2, {"1/4", "0", "-1", "0", "0", "-1"}, [](double x, double y) { return x * x / 4 - y * y - 1; }, true, "0.3"},
         {2, {"1", "0", "0", "0", "-1", "0.5"}, [](double x, double y) { return x * x - y + 0.5; }},
         {2, {"0", "0", "0", "1", "2", "-1"}, [](double x, double y) { return x + 2 * y - 1; }},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.coefficients[0].toStdString() + " " + k.coefficients[1].toStdString() + " " +
-                     k.coefficients[5].toStdString());
+                     k.coefficients[5].toStdString() + " " + k.pas);
         auto c = conique(k.sousType, k.coefficients);
+        c->FixeBornes("-5", "5", k.pas);
         trace(*c);
         const auto pts = points(*c);
         ASSERT_GT(pts.size(), 10u);
         EXPECT_LT(ecartPixels(pts, k.g), 0.01);
         EXPECT_TRUE(interlocuteur_.messages.isEmpty()) << interlocuteur_.messages.join(' ').toStdString();
-        // No segment joins the branches of the hyperbola xy = 1.
-        const bool hyperbole = k.coefficients[0] == QLatin1String("0") && k.coefficients[1] == QLatin1String("1");
+        EXPECT_TRUE(interlocuteur_.avertissements.isEmpty()) << interlocuteur_.avertissements.join(' ').toStdString();
+        EXPECT_TRUE(lignesErreurs(*c).isEmpty()) << lignesErreurs(*c).join(' ').toStdString();
+        if (!k.hyperbole)
+            continue;
+        EXPECT_TRUE(std::any_of(pts.begin(), pts.end(), [](const PointCourbe& q) { return q.x > 1; }));
+        EXPECT_TRUE(std::any_of(pts.begin(), pts.end(), [](const PointCourbe& q) { return q.x < -1; }));
         for (std::size_t i = 1; i < pts.size(); ++i) {
-            if (hyperbole && pts[i].stylo == StyloBaisse) {
+            if (pts[i].stylo == StyloBaisse) {
                 EXPECT_GT(pts[i].x * pts[i - 1].x, 0) << i;
             }
         }
