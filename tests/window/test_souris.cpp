@@ -9,7 +9,10 @@
 #include <QMessageBox>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <tuple>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -682,6 +685,82 @@ TEST_F(SourisTest, LesCourbesAttacheesAUnPointSurCourbeSuiventSonGlissement)
     etatSaisie().PasParametre[9] = 0.5;
     QTest::keyClick(f.get(), 'p');
     verifie(x + 0.5, "touche p");
+}
+
+// The tangent and the normal at a point on a curve of any kind that carries them cross the
+// whole window through the point, whatever the range of the curve's parameter (t or theta
+// for a parametric or polar curve); a vertical one is the line x = x0, said so. The circle
+// of curvature and its centre stand where the curve's curvature puts them.
+TEST_F(SourisTest, LesDroitesDUnPointSurCourbeTraversentLaFenetreParLeurPoint)
+{
+    struct Cas {
+        char genre;
+        const char *t1, *t2, *debut, *fin, *position;
+        QPointF point, direction;   // the point and the tangent's direction
+        QPointF centre;             // of curvature, and its radius
+        double rayon;
+        const char *tangente, *normale;   // their captions when vertical
+    };
+    const double c2 = std::cos(2.0), s2 = std::sin(2.0);
+    const Cas cas[] = {
+        {'T', "cos(t)", "sin(t)", "0", "2*pi", "2", {c2, s2}, {-s2, c2}, {0, 0}, 1, nullptr, nullptr},
+        {'T', "cos(t)", "sin(t)", "0", "2*pi", "pi", {-1, 0}, {0, -1}, {0, 0}, 1, "x=-1", nullptr},
+        {'P', "2", "t", "0", "2*pi", "0", {2, 0}, {0, 1}, {0, 0}, 2, "x=2", nullptr},
+        {'X', "y^2", "", "-2", "2", "0", {0, 0}, {0, 1}, {0.5, 0}, 0.5, "x=0", nullptr},
+        {'Y', "x^2", "", "-1", "1", "1", {1, 1}, {1, 2}, {-4, 3.5}, std::pow(5.0, 1.5) / 2, nullptr, nullptr},
+        {'Y', "x^3-3*x", "", "-1", "2", "1", {1, -2}, {1, 0}, {1, -2 + 1.0 / 6}, 1.0 / 6, nullptr, "x=1"},
+    };
+    int numero = 2;
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(std::string(1, k.genre) + " " + k.t1 + " at " + k.position);
+        TForm1 g(numero++);
+        auto mere = std::make_shared<GCY>(QLatin1Char(k.genre), g.numero(), nouveauNumero());
+        ASSERT_TRUE(mere->FixeLibelles(k.t1, k.t2));
+        mere->FixeBornes(k.debut, k.fin, QStringLiteral("0.1"));
+        mere->NouvelIdentifiant();
+        g.Dessin().AjouteCourbe(mere);
+        Peint(g);
+        QuandModal([](QWidget* w) {
+            for (const char* nom : {"cbTg", "cbNorm", "cbCercle", "cbCentre"})
+                Clique(Enfant<QCheckBox>(w, nom));
+            Clique(Enfant<QPushButton>(w, "ButOK"));
+        });
+        g.action(QStringLiteral("Affilier1"))->trigger();
+        ASSERT_EQ(g.Dessin().Nombre(), 6);
+        g.Dessin().Courbes[1]->FixeParametre(9, k.position);
+        Peint(g);
+        const auto cache = [&](std::size_t i) { return LitFichierPoints(g.Dessin().Courbes[i]->NomFichier()).points; };
+        const std::vector<PointCourbe> point = cache(1);
+        ASSERT_EQ(point.size(), 1u);
+        EXPECT_NEAR(point[0].x, k.point.x(), 1e-9);
+        EXPECT_NEAR(point[0].y, k.point.y(), 1e-9);
+
+        // Each line through the point, from one side of the window to the other.
+        const std::array<double, 4> b = bornes(g);   // xmin, xmax, ymin, ymax
+        const QPointF u = k.direction / std::hypot(k.direction.x(), k.direction.y());
+        for (const auto& [indice, d, libelle] :
+             {std::tuple{std::size_t(2), u, k.tangente}, std::tuple{std::size_t(3), QPointF(-u.y(), u.x()), k.normale}}) {
+            SCOPED_TRACE(indice == 2 ? "tangente" : "normale");
+            const std::vector<PointCourbe> l = cache(indice);
+            ASSERT_GE(l.size(), 2u);
+            for (const PointCourbe& q : l)
+                EXPECT_NEAR((q.x - k.point.x()) * d.y() - (q.y - k.point.y()) * d.x(), 0, 1e-4) << q.x << " " << q.y;
+            const bool verticale = std::fabs(d.x()) < 1e-9;
+            EXPECT_EQ(verticale ? QList<double>({l.front().y, l.back().y}) : QList<double>({l.front().x, l.back().x}),
+                      verticale ? QList<double>({b[2], b[3]}) : QList<double>({b[0], b[1]}));
+            if (libelle) {
+                EXPECT_EQ(g.Dessin().Courbes[indice]->Libelle2, QString::fromLatin1(libelle));
+            }
+        }
+        // The circle of curvature about its centre.
+        const std::vector<PointCourbe> cercle = cache(4), centre = cache(5);
+        ASSERT_GT(cercle.size(), 60u);
+        for (const PointCourbe& q : cercle)
+            EXPECT_NEAR(std::hypot(q.x - k.centre.x(), q.y - k.centre.y()), k.rayon, 1e-3);
+        ASSERT_EQ(centre.size(), 1u);
+        EXPECT_NEAR(centre[0].x, k.centre.x(), 1e-3);
+        EXPECT_NEAR(centre[0].y, k.centre.y(), 1e-3);
+    }
 }
 
 // One mouse mode at a time: choosing a mode ends the one that was on, so that its item and

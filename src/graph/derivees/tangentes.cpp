@@ -111,28 +111,45 @@ bool TraceTangente(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& 
     if (!ValeurParametre(courbe, 0, t0) || ((code == 43 || code == 54) && !ValeurParametre(courbe, 1, demi)))
         return false;
 
-    QString texte1, texte2, xinf = courbe.Xinf, xsup = courbe.Xsup;
+    QString texte1, texte2, xinf, xsup;
+    QChar genre = QLatin1Char('T');
     if (code == 43 || code == 54) {
         double x, y, dx, dy;
         if (!point(p, t0, x, y, dx, dy)) {
             courbe.SignaleRefus(impossible);
             return false;
         }
-        // The slope of the line: steep ones (vertical, or numerically so at a flat point
-        // of a normal) are drawn with a slope of 10000 of the same sign.
-        double m = code == 43 ? dy / dx : -dx / dy;
-        if (std::isnan(m))
-            m = code == 43 ? 10000 : -10000;
-        m = std::clamp(m, -10000.0, 10000.0);
-        const double b = y - m * x;
-        if (demi > 0) {
-            const double d = demi / std::sqrt(m * m + 1);
-            const QString xp = p.genre == 'Y' ? courbe.ParametresOperation[0] : exact(x);
-            xinf = xp + QStringLiteral("-(") + exact(d) + QLatin1Char(')');
-            xsup = xp + QStringLiteral("+(") + exact(d) + QLatin1Char(')');
+        // The line through the point, along the tangent or across it: y = m x + b, or the
+        // vertical line x = x0 where it is steeper than 10000 (or has no slope).
+        const double m = code == 43 ? dy / dx : -dx / dy;
+        const bool verticale = !(std::fabs(m) < 10000);
+        // Its extent: over the half-length p2 on each side of the point, else across the
+        // whole window, whatever the range of the mother's parameter.
+        double xmin, xmax, ymin, ymax;
+        sortie.Repere().GetBornes(xmin, xmax, ymax, ymin);
+        const auto autour = [&](const QString& centre, double demiEtendue) {
+            xinf = centre + QStringLiteral("-(") + exact(demiEtendue) + QLatin1Char(')');
+            xsup = centre + QStringLiteral("+(") + exact(demiEtendue) + QLatin1Char(')');
+        };
+        if (verticale) {
+            // x = f(y): the abscissa for every y.
+            genre = QLatin1Char('X');
+            texte1 = exact(x);
+            courbe.Libelle2 = QStringLiteral("x=") + QString::fromStdString(ReelVersTexte(x));
+            if (demi > 0)
+                autour(p.genre == 'X' ? courbe.ParametresOperation[0] : exact(y), demi);
+            else
+                xinf = exact(ymin), xsup = exact(ymax);
+        } else {
+            genre = QLatin1Char('Y');
+            const double b = y - m * x;
+            texte1 = droite(m, b, ReelExact);
+            courbe.Libelle2 = QStringLiteral("y=") + droite(m, b, ReelVersTexte);
+            if (demi > 0)
+                autour(p.genre == 'Y' ? courbe.ParametresOperation[0] : exact(x), demi / std::sqrt(m * m + 1));
+            else
+                xinf = exact(xmin), xsup = exact(xmax);
         }
-        texte1 = droite(m, b, ReelExact);
-        courbe.Libelle2 = QStringLiteral("y=") + droite(m, b, ReelVersTexte);
     } else {
         double cx = 0, cy = 0;
         double r = CentreCourbure(p.genre, *p.a1, *p.a2, cy, cx, p.h, t0);
@@ -150,6 +167,7 @@ bool TraceTangente(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& 
     }
 
     // The child: this curve's parameters, appearance and arrows, the formula and its range.
+    fille->TypeCourbe = genre;
     fille->Parametres = courbe.Parametres;
     courbe.CopieAspectFille();
     fille->Fleches = courbe.Fleches;

@@ -277,10 +277,10 @@ TEST_F(Operations, TangentesCourbureDevelopeeEtPodaireContreLesFormules)
     const double a = 3, b = 2;   // the ellipse's half-axes
     const Cas cas[] = {
         // Tangent and normal to y = x^2 at 1, and the normal on a numerically flat point
-        // drawn as a vertical segment of about 2 through (1, -2).
+        // drawn as the vertical segment of half-length 1 through (1, -2).
         {"Y", "x^2", "", 43, {"1", "0"}, [](double x, double y) { return y - (2 * x - 1); }, 81},
         {"Y", "x^2", "", 54, {"1", "1"}, [](double x, double y) { return y - (1.5 - x / 2); }, 2},
-        {"Y", "x^3-3*x", "", 54, {"1", "1"}, [](double x, double y) { return std::fabs(x - 1) < 1e-3 && std::fabs(y + 2) > 0.99 ? 0 : 1; }, 2},
+        {"Y", "x^3-3*x", "", 54, {"1", "1"}, [](double x, double y) { return x == 1 && std::fabs(y + 2) <= 1 ? 0 : 1; }, 17},
         // The same through a parametric and an x = f(y) mother.
         {"T", "t", "t^2", 43, {"1", "0"}, [](double x, double y) { return y - (2 * x - 1); }, 81},
         {"X", "y^2", "", 43, {"1", "0"}, [](double x, double y) { return x - (2 * y - 1); }, 81},
