@@ -5,6 +5,7 @@
 
 #include "dialogs/operations/derivees_regressions.h"
 #include "expression/formatage.h"
+#include "graph/courbes/GCC.h"
 #include "graph/courbes/GCDG.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/courbes/pointscourbe.h"
@@ -38,9 +39,14 @@ void TForm1::Drive1Click(QAction*)
                                             nouveauNumero());
             c->NouvelIdentifiant();
             c->FixeMere(1, mere->Identifiant);
+            // The mother's sampling: its bounds and step, or a chronicle's start and step.
             if (const auto* y = dynamic_cast<const GCY*>(mere.get())) {
                 c->FixeBornes(y->Xinf, y->Xsup, y->Pas);
                 c->Parametres = y->Parametres;
+            } else if (const auto* chronique = dynamic_cast<const GCC*>(mere.get())) {
+                QString debut, pas;
+                chronique->DebutPas(debut, pas);
+                c->FixeBornes(debut, c->Xsup, pas);
             }
             c->GCCourbe::FixeLibelles(QStringLiteral("Dérivée n-ième de ") + mere->Nom,
                                       QStringLiteral("n = ") + QString::number(n));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -273,4 +274,59 @@ TEST_F(DeriveesTest, LesCourbesEchantillonneesGardentLesBornesDeLaRegressionEtDe
         for (std::size_t k = 0; k < pm.size(); ++k)
             EXPECT_EQ(QList<double>({opposee[k].x, opposee[k].y}), QList<double>({pm[k].x, -pm[k].y})) << m.genre;
     }
+}
+
+// The derivative of a chronicle takes its start and step, which "Harmonisation des domaines
+// de tracé" then shows beside the chronicle's own when an operation pairs them; its points
+// start three steps on, at the middle of the first window of samples.
+TEST_F(DeriveesTest, LaDeriveeDUneChroniqueEnPrendLeDebutEtLePas)
+{
+    QTemporaryDir dossier;
+    TForm1 f(1);
+    QStringList carres;
+    for (int k = 0; k < 40; ++k)
+        carres << QString::number(k * k * 0.0025);   // x^2 at x = 0.05 k
+    const QString chemin = dossier.filePath(QStringLiteral("carres.txt"));
+    ASSERT_TRUE(EcritFichierTexte(chemin, carres).ok);
+    auto mere = std::make_shared<GCC>(QLatin1Char('C'), f.numero(), nouveauNumero());
+    mere->Libelle1 = chemin;
+    mere->FixeDebutPas("0", "0.05");
+    mere->NouvelIdentifiant();
+    f.Dessin().AjouteCourbe(mere);
+    Peint(f);
+    QuandModal([](QWidget* w) {
+        QuandModal([](QWidget* o) { Clique(Enfant<QPushButton>(o, "ButOK")); }, w);
+        Designe(w, {0});
+    });
+    f.action("Drive1")->trigger();
+    ASSERT_EQ(f.Dessin().Nombre(), 2);
+    auto* d = dynamic_cast<GCDG*>(f.Dessin().Courbes[1].get());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(QString(d->TypeCourbe), "G");
+    EXPECT_EQ(QStringList({d->Xinf, d->Pas}), QStringList({"0", "0.05"}));
+    Peint(f);
+    const auto p = LitFichierPoints(d->FichierPoints).points;
+    ASSERT_GE(p.size(), 30u);
+    EXPECT_NEAR(p[0].x, 0.15, 1e-12);
+    EXPECT_NEAR(p[1].x - p[0].x, 0.05, 1e-12);
+    EXPECT_NEAR(p[0].y, 0.3, 1e-9);
+
+    inter.reponses = {true};
+    QStringList vus;
+    QuandModal([&vus](QWidget* w) {
+        CliqueLigne(Enfant<QListWidget>(w, "ListBox1"), 0);
+        CliqueLigne(Enfant<QListWidget>(w, "ListBox2"), 1);
+        Clique(Enfant<QToolButton>(w, "SBplus"));
+        QuandModal(
+            [&vus](QWidget* h) {
+                for (const char* nom : {"EdDeb1", "EdPas1", "EdDeb2", "EdPas2"})
+                    vus << Enfant<QLineEdit>(h, nom)->text();
+                Clique(Enfant<QPushButton>(h, "ButAnnul"));
+            },
+            w);
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+    });
+    f.action("Oprationssur2courbes1")->trigger();
+    EXPECT_EQ(inter.questions.value(0), "Premières valeurs et/ou Pas différents ! Voulez-vous modifier ces paramètres ?");
+    EXPECT_EQ(vus, QStringList({"0", "0.05", "0", "0.05"}));
 }
