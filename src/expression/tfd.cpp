@@ -72,6 +72,31 @@ std::size_t EchantillonsTFD(const std::vector<PointTFD>& points, double debut, d
     return n;
 }
 
+double EcartEchantillonsTFD(const std::vector<PointTFD>* points, double debut, double fin, int N,
+                            std::size_t* premier, std::size_t* saut)
+{
+    if (!points)
+        return N > 0 ? (fin - debut) / N : 0;
+    std::size_t p = 0;
+    const std::size_t M = EchantillonsTFD(*points, debut, fin, &p);
+    if (N < 2 || M < static_cast<std::size_t>(N))
+        return 0;
+    const std::size_t s = M / N;
+    if (premier)
+        *premier = p;
+    if (saut)
+        *saut = s;
+    return ((*points)[p + (N - 1) * s].x - (*points)[p].x) / (N - 1);
+}
+
+void FrequencesTFD(double ecart, int N, bool zeros, double& pas, double& f0)
+{
+    pas = 1 / (N * ecart);
+    f0 = -N * pas / 2;
+    if (zeros)
+        pas /= 2;
+}
+
 bool ZerosAjoutes(const std::string& texte)
 {
     std::string t = texte;
@@ -138,16 +163,14 @@ bool EchantillonneTFD(CourbeTFD& courbe, const std::vector<std::string>& reglage
             message = "Nombre d'échantillons trop grand!";
             return false;
         }
-        std::size_t premier = 0;
-        const std::size_t M = EchantillonsTFD(points, debut, fin, &premier);
-        if (M < static_cast<std::size_t>(N)) {
+        std::size_t premier = 0, saut = 0;
+        ecart = EcartEchantillonsTFD(&points, debut, fin, N, &premier, &saut);
+        if (saut == 0) {
             message = "Pas assez de valeurs disponibles!";
             return false;
         }
-        const std::size_t saut = M / N;
         for (int k = 0; k < N; ++k)
             reel[decalage + k] = points[premier + k * saut].y * poids(fenetre, k, N);
-        ecart = (points[premier + (N - 1) * saut].x - points[premier].x) / (N - 1);
         if (!(ecart > 0) || !std::isfinite(ecart)) {
             message = "Les abscisses des points ne sont pas croissantes !";
             return false;
@@ -162,16 +185,11 @@ bool EchantillonneTFD(CourbeTFD& courbe, const std::vector<std::string>& reglage
             }
             reel[decalage + k] = y * poids(fenetre, k, N);
         }
-        ecart = (fin - debut) / N;
+        ecart = EcartEchantillonsTFD(nullptr, debut, fin, N);
     }
 
-    pas = 1 / (N * ecart);
-    f0 = -N * pas / 2;
-    n = N;
-    if (zeros) {
-        n = 2 * N;
-        pas /= 2;
-    }
+    FrequencesTFD(ecart, N, zeros, pas, f0);
+    n = zeros ? 2 * N : N;
     return true;
 }
 

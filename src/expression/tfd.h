@@ -51,6 +51,17 @@ bool TFDParPoints(char genre);
 std::size_t EchantillonsTFD(const std::vector<PointTFD>& points, double debut, double fin,
                             std::size_t* debutLu = nullptr);
 
+// The spacing of the N samples the transform takes over [debut, fin): (fin - debut) / N for
+// a curve it computes (points null); for a curve known by its points, every (M / N)-th of
+// the M points from the first at or after debut (its index in *premier, the jump in *saut),
+// the mean spacing of those taken. 0 when there are fewer than N such points.
+double EcartEchantillonsTFD(const std::vector<PointTFD>* points, double debut, double fin, int N,
+                            std::size_t* premier = nullptr, std::size_t* saut = nullptr);
+
+// The spectrum of N samples that far apart: its frequency step (halved by the zeros, which
+// double the count) and its first frequency, the spectrum being centred on 0.
+void FrequencesTFD(double ecart, int N, bool zeros, double& pas, double& f0);
+
 // The one test of the zero-filling setting: on unless the text is "0" (or empty).
 bool ZerosAjoutes(const std::string& reglage);
 

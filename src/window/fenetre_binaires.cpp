@@ -227,15 +227,17 @@ void TForm1::TFDClick(QAction*)
     if (!mere)
         return;
     const std::array<QString, 10> auxiliaires = FonctionsAux();
-    // A curve known by its points gives only so many samples: the dialog offers no more.
+    // A curve known by its points gives only so many samples, so far apart: the dialog
+    // offers no more and shows their frequencies.
     CacheDeLaCourbe(mere, *this);
     mere->EvalueParametres();
     EchantillonnageTFD e;
-    double debut = 0, fin = 0;
-    if (genres::evalue(e.debut, debut) && genres::evalue(e.fin, fin))
-        e.disponibles = EchantillonsTFDDisponibles(*mere, debut, fin);
+    std::vector<PointTFD> points;
+    if (PointsTFD(*mere, points))
+        e.pointsCourbe = &points;
     if (!SaisieEchantillonnageTFD(e, this))
         return;
+    double debut = 0, fin = 0;
     genres::evalue(e.debut, debut);
     genres::evalue(e.fin, fin);
     // A transform that cannot be made makes no window, only its reason.
@@ -248,10 +250,10 @@ void TForm1::TFDClick(QAction*)
         interlocuteur().message(refus);
         return;
     }
-    double df = 1 / (fin - debut);
-    const double F = e.points * df / 2;   // the frequencies run over [-F, F]
-    if (e.zeros)
-        df /= 2;
+    // The frequencies run over [-F, F] by the step df.
+    double df = 0, f0 = 0;
+    FrequencesTFD(EcartEchantillonsTFD(e.pointsCourbe, debut, fin, e.points), e.points, e.zeros, df, f0);
+    const double F = -f0;
 
     struct Partie {
         const char* titre;

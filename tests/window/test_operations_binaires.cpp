@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <complex>
@@ -14,12 +15,14 @@
 
 #include "dialogs/operations/echantillonnagetfd.h"
 #include "dialogs/pilote_saisie.h"
+#include "expression/formatage.h"
 #include "graph/courbes/GCC.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/courbes/GCE.h"
 #include "graph/courbes/pointscourbe.h"
 #include "graph/derivees/GCOperBinaire.h"
 #include "graph/derivees/GCOperUnaire.h"
+#include "graph/fichiers/fichiertexte.h"
 #include "graph/repere/GCRepere.h"
 #include "outils_fenetre.h"
 #include "window/designation.h"
@@ -296,6 +299,72 @@ TEST_F(OperationsBinaires, LaTransformeeDUnSinusEchantillonneCulmineASaFrequence
     const auto pic = std::max_element(p.begin(), p.end(), [](auto& a, auto& b) { return a.y < b.y; });
     EXPECT_NEAR(std::fabs(pic->x), 3, 1e-9);
     EXPECT_NEAR(pic->y, 0.125, 1e-3);
+}
+
+// "Fe" and "df" in the dialog are the sampling frequency and the frequency step that the
+// transform uses: with the zeros df halves; a curve known by its points is sampled at their
+// spacing, one point in so many when they are more than the count. The spectrum drawn has
+// that step, over [-Fe/2, Fe/2].
+TEST_F(OperationsBinaires, LaTransformeeMontreLesFrequencesQuElleUtilise)
+{
+    Premier premier;
+    GardeValeur<ChoixTrace*> garde(etatGraphe().choixTrace, &premier);
+    QTemporaryDir dossier;
+    struct Cas {
+        int points;   // of a chronicle from -5; 0: sin(x), computed
+        const char* pas;
+        const char* n;
+        bool zeros;
+        double fe, df;
+    };
+    const Cas cas[] = {
+        {0, "", "256", false, 25.6, 0.1},
+        {0, "", "256", true, 25.6, 0.05},
+        {256, "0.025", "256", false, 40, 1 / 6.4},
+        {1000, "0.01", "256", false, 100.0 / 3, 1 / 7.68},
+        {1000, "0.01", "128", true, 100.0 / 7, 1 / 17.92},
+    };
+    int numero = 1;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.points) + " " + c.n + (c.zeros ? " zeros" : ""));
+        TForm1 f(numero++);
+        if (c.points == 0) {
+            courbe(f, 'Y', "sin(x)");
+        } else {
+            QStringList valeurs;
+            for (int k = 0; k < c.points; ++k)
+                valeurs << QString::number(k % 7);
+            const QString chemin = dossier.filePath(QStringLiteral("c%1.txt").arg(numero));
+            ASSERT_TRUE(EcritFichierTexte(chemin, valeurs).ok);
+            auto chronique = std::make_shared<GCC>(QLatin1Char('C'), f.numero(), nouveauNumero());
+            chronique->Libelle1 = chemin;
+            chronique->FixeDebutPas("-5", c.pas);
+            chronique->NouvelIdentifiant();
+            f.Dessin().AjouteCourbe(chronique);
+        }
+        Peint(f);
+        QString fe, df;
+        QuandModal([&](QWidget* d) {
+            Enfant<QComboBox>(d, "CBnpts")->setCurrentText(c.n);
+            Enfant<QCheckBox>(d, "CBzero")->setChecked(c.zeros);
+            fe = Enfant<QLabel>(d, "LabFe")->text();
+            df = Enfant<QLabel>(d, "LabDf")->text();
+            Clique(Enfant<QPushButton>(d, "ButOK"));
+        });
+        f.action(QStringLiteral("TFD"))->trigger();
+        const auto texte = [](double v) { return QString::fromStdString(ReelVersTexte(v)); };
+        EXPECT_EQ(fe + " ; " + df, "Fe = " + texte(c.fe) + " Hz ; df =" + texte(c.df) + " Hz");
+
+        ASSERT_FALSE(nouvelles.empty());
+        TForm1& w = *nouvelles.back();
+        auto t = std::dynamic_pointer_cast<GCOperUnaire>(w.Dessin().Courbes.at(0));
+        ASSERT_TRUE(t);
+        Peint(w);
+        const auto p = LitFichierPoints(t->FichierPoints).points;
+        ASSERT_GE(p.size(), 2u);
+        EXPECT_NEAR(p[1].x - p[0].x, c.df, 1e-9 * c.df);
+        EXPECT_NEAR(w.Repere().AxeX.Max, c.fe / 2, 1e-9 * c.fe);
+    }
 }
 
 TEST_F(OperationsBinaires, LaTransformeeDUneEquationDifferentielleEchantillonneSesPoints)

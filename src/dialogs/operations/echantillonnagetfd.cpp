@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "dialogs/commun/aide.h"
 #include "dialogs/commun/fiches.h"
@@ -56,17 +57,26 @@ TcoefEchn::TcoefEchn(QWidget* parent) : QDialog(parent)
     connect(EdDeb, &QLineEdit::textChanged, this, &TcoefEchn::MontreFrequences);
     connect(EdFin, &QLineEdit::textChanged, this, &TcoefEchn::MontreFrequences);
     connect(CBnpts, &QComboBox::currentIndexChanged, this, &TcoefEchn::MontreFrequences);
+    connect(CBzero, &QCheckBox::toggled, this, &TcoefEchn::MontreFrequences);
     MontreFrequences();
 }
 
 void TcoefEchn::MontreFrequences()
 {
+    LabFe->clear();
+    LabDf->clear();
     double d = 0, f = 0;
     if (!genres::evalue(EdDeb->text(), d) || !genres::evalue(EdFin->text(), f) || !(d < f))
         return;
+    const int n = CBnpts->currentText().toInt();
+    const double ecart = EcartEchantillonsTFD(PointsCourbe, d, f, n);
+    if (!(ecart > 0) || !std::isfinite(ecart))
+        return;
+    double df = 0, f0 = 0;
+    FrequencesTFD(ecart, n, CBzero->isChecked(), df, f0);
     const auto texte = [](double v) { return QString::fromStdString(ReelVersTexte(v)); };
-    LabFe->setText(QStringLiteral("Fe = ") + texte(CBnpts->currentText().toInt() / (f - d)) + QStringLiteral(" Hz"));
-    LabDf->setText(QStringLiteral("df =") + texte(1 / (f - d)) + QStringLiteral(" Hz"));
+    LabFe->setText(QStringLiteral("Fe = ") + texte(1 / ecart) + QStringLiteral(" Hz"));
+    LabDf->setText(QStringLiteral("df =") + texte(df) + QStringLiteral(" Hz"));
 }
 
 void TcoefEchn::accept()
@@ -93,16 +103,20 @@ void TcoefEchn::accept()
 bool SaisieEchantillonnageTFD(EchantillonnageTFD& choix, QWidget* parent)
 {
     TcoefEchn f(parent);
+    f.PointsCourbe = choix.pointsCourbe;
     f.EdDeb->setText(choix.debut);
     f.EdFin->setText(choix.fin);
     f.CBnpts->setCurrentText(QString::number(choix.points));
-    if (choix.disponibles > 0)
-        while (f.CBnpts->currentIndex() > 0 && f.CBnpts->currentText().toLongLong() > choix.disponibles)
-            f.CBnpts->setCurrentIndex(f.CBnpts->currentIndex() - 1);
+    double d = 0, e = 0;
+    if (choix.pointsCourbe && genres::evalue(choix.debut, d) && genres::evalue(choix.fin, e))
+        if (const auto disponibles = (long long)EchantillonsTFD(*choix.pointsCourbe, d, e); disponibles > 0)
+            while (f.CBnpts->currentIndex() > 0 && f.CBnpts->currentText().toLongLong() > disponibles)
+                f.CBnpts->setCurrentIndex(f.CBnpts->currentIndex() - 1);
     f.CBfenetre->setCurrentIndex(choix.fenetre);
     f.CBzero->setChecked(choix.zeros);
     for (std::size_t k = 0; k < 4; ++k)
         f.CBcourbes[k]->setChecked(choix.courbes[k]);
+    f.MontreFrequences();
     if (f.exec() != QDialog::Accepted)
         return false;
     choix.debut = f.EdDeb->text();

@@ -1,12 +1,15 @@
 // "TFD : échantillonnage": how a curve is sampled for its discrete Fourier transform (from
 // "Début :" to "Fin :" with 16 to 1024 points, the weighting window, zero filling) and which
-// of the four result curves are drawn. Each change of the start, the end or the count shows
-// the sampling frequency and the frequency step.
+// of the four result curves are drawn. Each change of the start, the end, the count or the
+// zero filling shows the sampling frequency and the frequency step.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <vector>
+
+#include "expression/tfd.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,9 +25,11 @@ struct EchantillonnageTFD {
     int fenetre = 0;            // index of "Rectangulaire" ... "Blackman-Harris"
     bool zeros = false;         // zero filling
     std::array<bool, 4> courbes{true, false, false, false};   // module, phase, real, imaginary
-    // The most samples the curve gives from debut to fin (0: no bound): a count above it is
-    // offered as the largest of the list that it can give.
-    long long disponibles = 0;
+    // The points of a curve that the transform knows by its points, as it reads them (null:
+    // it computes the curve): a count above the points from debut to fin is offered as the
+    // largest of the list that they can give, and the frequencies shown are those of the
+    // points it takes.
+    const std::vector<PointTFD>* pointsCourbe = nullptr;
 };
 
 class TcoefEchn : public QDialog {
@@ -35,8 +40,12 @@ public:
     // The start and end must be numbers with the start below the end, and one result curve
     // at least must be ticked; otherwise the message, and the form stays open.
     void accept() override;
-    // "Fe = ... Hz" and "df =... Hz" while the start is below the end.
+    // "Fe = ... Hz" and "df =... Hz": the sampling frequency and the frequency step that the
+    // transform will use (of the points it takes of PointsCourbe, with the zeros); blank
+    // while it cannot sample.
     void MontreFrequences();
+
+    const std::vector<PointTFD>* PointsCourbe = nullptr;
 
     QLineEdit* EdDeb;
     QLineEdit* EdFin;

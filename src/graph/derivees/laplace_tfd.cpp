@@ -118,14 +118,11 @@ bool TraceLaplace(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& s
     return true;
 }
 
-long long EchantillonsTFDDisponibles(const GCCourbe& mere, double debut, double fin)
+bool PointsTFD(const GCCourbe& mere, std::vector<PointTFD>& points)
 {
     MereTFD source(mere);
-    std::vector<PointTFD> points;
     std::string message;
-    if (!TFDParPoints(source.Genre()) || !source.LitPoints(points, message))
-        return -1;
-    return (long long)EchantillonsTFD(points, debut, fin);
+    return TFDParPoints(source.Genre()) && source.LitPoints(points, message);
 }
 
 QString RefusTFD(const GCCourbe& mere, const std::array<QString, 6>& reglages)

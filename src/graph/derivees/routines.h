@@ -24,6 +24,7 @@
 #include <initializer_list>
 
 #include "expression/etat.h"
+#include "expression/tfd.h"
 #include "graph/courbes/GCCourbe.h"
 #include "graph/courbes/genres_outils.h"
 #include "graph/courbes/pointscourbe.h"
@@ -163,10 +164,9 @@ bool TraceTFD(GCOperUnaire& courbe, const GCCourbe& mere, SortieOperation& sorti
 // Why the Laplace transform cannot be drawn over [pmin, pmax] by that step, from a mother of
 // that many records (when that is not below 0), or empty.
 QString RefusLaplace(double pmin, double pmax, double pas, long long records = -1);
-// How many samples the transform can take from the mother over [debut, fin): those of its
-// point cache for the curves known by their points, -1 (any number) for the curves it
-// computes.
-long long EchantillonsTFDDisponibles(const GCCourbe& mere, double debut, double fin);
+// The points of a mother that the transform knows by its points, as it reads them from its
+// cache; false for a mother it computes (or whose cache cannot be read).
+bool PointsTFD(const GCCourbe& mere, std::vector<PointTFD>& points);
 // Why the transform of the mother with those settings (p1..p5 of code 34) cannot be made,
 // as its trace would say it, or empty.
 QString RefusTFD(const GCCourbe& mere, const std::array<QString, 6>& reglages);
