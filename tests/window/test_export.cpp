@@ -15,6 +15,8 @@
 #include "dialogs/pilote_saisie.h"
 #include "graph/courbes/GCA.h"
 #include "graph/export/imagefichier.h"
+#include "graph/export/pstricks.h"
+#include "graph/textes/TeXGestion.h"
 #include "objets_fenetre.h"
 #include "outils_fenetre.h"
 
@@ -204,11 +206,23 @@ TEST_F(ExportTest, DocumentPSTricksCompileEtMontreLesCourbes)
 }
 
 // Texts of every kind (free texts, axis titles, a curve's own label, the labels of a list
-// of points) with mark-up, TeX's special characters, accents, Greek letters and signs, a
-// "Symbol" font and value macros: the document compiles, the page shows each text, and a
-// text's own colour.
+// of points and of points on curves) with mark-up, TeX's special characters, accents, Greek
+// letters and signs, a "Symbol" font and value macros: the document compiles, the page
+// shows each text, a text's own colour, and a free text with its top left corner at its
+// point, as the window draws it. A text longer than a line TeX can read goes over several,
+// which TeX typesets as the one line.
 TEST_F(ExportTest, DocumentPSTricksEcritLesTextesCommeLaFenetre)
 {
+    DialoguesDuProgramme dialoguesProgramme;
+    // The points on curves are put on the last curve offered.
+    struct ChoixDernier : ChoixTrace {
+        bool choisit(const QString&, const QStringList& entrees, QString& choix) override
+        {
+            choix = entrees.value(entrees.size() - 1);
+            return !entrees.isEmpty();
+        }
+    } choix;
+    GardeValeur<ChoixTrace*> gardeChoix{etatGraphe().choixTrace, &choix};
     TForm1 f(1);
     f.fixeTailleClient(512, 400);
     const auto texte = [&](const QString& contenu, const char* x, const char* y, TCouleur couleur = 0) {
@@ -220,8 +234,8 @@ TEST_F(ExportTest, DocumentPSTricksEcritLesTextesCommeLaFenetre)
         return t;
     };
     texte(QStringLiteral("f(x)=x^{3}-3x+1"), "-4.5", "4.5", RVB(0, 0, 0xC0));
-    texte(QStringLiteral("\\frac{Aire}{Base}x^{2}+\\vec{u}\\overline{AB}_{n+1}"), "-4.5", "3");
-    texte(QStringLiteral("Été : 20 % & #1 ~ \\sqrt{x} -- « α ≤ π » ħ"), "-4.5", "1.5");
+    texte(QStringLiteral("\\frac{Aire}{Base}x^{2}+\\vec{u}\\overline{AB}_{n+1}"), "-4.5", "3.3");
+    texte(QStringLiteral("Été : 20 % & #1 ~ \\sqrt{x} -- « α ≤ π » ħ"), "-4.5", "2");
     GCTexte* grec = texte(QStringLiteral("Dx=l^{2}"), "-4.5", "-1");
     Police symbole = grec->GetFonte();
     symbole.Nom = QStringLiteral("Symbol");
@@ -237,8 +251,28 @@ TEST_F(ExportTest, DocumentPSTricksEcritLesTextesCommeLaFenetre)
     c->FixeBornes(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"));
     c->Joint = false;
     c->Etiquette->SetTexte(QStringLiteral("Q_{&x}%"));
-    // A list of points with a label.
+    // Points on a curve y = f(x) and on a parametric one, their coordinates beside them: at
+    // the middle of their curve's interval, (3 ; 2.5) and (3 ; 3.75).
+    struct Porteuse {
+        char genre;
+        const char *x, *y, *debut, *fin;
+    };
+    for (const Porteuse& p : {Porteuse{'Y', "4-x/2", "", "2", "4"}, Porteuse{'T', "t+2", "t^2/4+3.5", "0", "2"}}) {
+        auto porteuse = std::make_shared<GCY>(QLatin1Char(p.genre), f.numero(), nouveauNumero());
+        ASSERT_TRUE(porteuse->FixeLibelles(QString::fromLatin1(p.x), QString::fromLatin1(p.y)));
+        porteuse->FixeBornes(QString::fromLatin1(p.debut), QString::fromLatin1(p.fin), QStringLiteral("0.5"));
+        porteuse->NouvelIdentifiant();
+        f.Dessin().AjouteCourbe(porteuse);
+        QuandModal([](QWidget* w) { Clique(Enfant<QPushButton>(w, "ButOK")); });
+        f.action(QStringLiteral("Affilier1"))->trigger();
+    }
+    // A list of points with a label; a red one where the blue text begins.
     AjoutePoints(f, "2;-2;R^{2} & \\hat{S};hd;0\r\n");
+    AjoutePoints(f, "-4.5;4.5\r\n")->Couleur = RVB(255, 0, 0);
+    // 45,000 characters, far more in LaTeX than TeX reads in one line.
+    const QString longue = QStringLiteral("Début ") + QStringLiteral("α β γ δ ε ").repeated(4500);
+    ASSERT_GT(LaTeXDuTexte(longue).toUtf8().size(), 200000);
+    texte(longue, "-4.5", "-3.3");
     Peint(f);
 
     const auto [page, lu] = PagePSTricks(f, 150);
@@ -246,16 +280,52 @@ TEST_F(ExportTest, DocumentPSTricksEcritLesTextesCommeLaFenetre)
     QString pdf = lu;
     pdf.remove(QRegularExpression(QStringLiteral("\\s")));
     for (const char* attendu : {"f(x)=x3-3x+1", "Aire", "Base", "AB", "n+1", "Été:20%&#1~sqrt{x}", "«α≤π»", "ξ=λ",
-                                "Tour", "temps", "dy", "dx", "Q1%", "Q3%", "R2&"})
-        EXPECT_TRUE(pdf.contains(QString::fromUtf8(attendu))) << attendu << "\n" << lu.toStdString();
-    // The first text in its own blue.
-    int bleus = 0;
+                                "Tour", "temps", "dy", "dx", "Q1%", "Q3%", "R2&", "(3;2.5)", "(3;3.75)", "Début"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(attendu))) << attendu << "\n" << lu.left(3000).toStdString();
+    // The first text in its own blue, its top left corner on the red point.
+    int bleus = 0, rouges = 0;
+    QRect texteBleu;
+    QPointF point;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
             const QColor p(page.pixel(x, y));
-            bleus += p.blue() > 150 && p.blue() < 230 && p.red() < 60 && p.green() < 60;
+            if (p.blue() > 150 && p.blue() < 230 && p.red() < 60 && p.green() < 60) {
+                ++bleus;
+                texteBleu |= QRect(x, y, 1, 1);
+            } else if (p.red() > 200 && p.green() < 80 && p.blue() < 80) {
+                ++rouges;
+                point += QPointF(x, y);
+            }
         }
     EXPECT_GT(bleus, 100);
+    ASSERT_GT(rouges, 0);
+    point /= rouges;
+    EXPECT_NEAR(texteBleu.left(), point.x(), 4);
+    EXPECT_NEAR(texteBleu.top(), point.y(), 4);
+
+    // A text's LaTeX as one line and cut at every place it may be (lines of 7 characters):
+    // TeX makes boxes of one size of both (a blank lost, or a control sequence cut, would
+    // change it).
+    const QString motif = QStringLiteral("Été : 20 % & #1 ~ \\sqrt{x} -- « α ≤ π » ħ x^{2}+\\frac{a}{b}_{n} ");
+    const QString latex = LaTeXDuTexte(motif.repeated(20));
+    const QStringList lignes = LignesTeX(latex, 7);
+    ASSERT_GT(lignes.size(), 200);
+    QFile source(dossier.filePath("f.tex")), essai(dossier.filePath("boites.tex"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly) && essai.open(QIODevice::WriteOnly));
+    const QByteArray document = source.readAll();
+    essai.write(document.left(document.indexOf("\\begin{document}")));
+    essai.write("\\begin{document}\n\\setbox0\\hbox{" + latex.toUtf8() + "}\n\\setbox1\\hbox{" +
+                lignes.join('\n').toUtf8() + "}\n\\typeout{BOITES \\the\\wd0 \\space\\the\\wd1}\n\\end{document}\n");
+    essai.close();
+    ASSERT_EQ(Lance("latex", {"-interaction=nonstopmode", "-halt-on-error", "boites.tex"}, dossier.path()), QString());
+    QFile journal(dossier.filePath("boites.log"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QString sortieTeX = QString::fromUtf8(journal.readAll());
+    const QRegularExpressionMatch boites =
+        QRegularExpression(QStringLiteral("BOITES ([0-9.]+)pt ([0-9.]+)pt")).match(sortieTeX);
+    ASSERT_TRUE(boites.hasMatch()) << sortieTeX.right(1500).toStdString();
+    EXPECT_GT(boites.captured(1).toDouble(), 100);
+    EXPECT_EQ(boites.captured(1), boites.captured(2));
 }
 
 // Printed as the window shows it (Fichier > Imprimer, to a PDF file since no printer is

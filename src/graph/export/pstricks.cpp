@@ -506,7 +506,7 @@ int CodeOperation(const GCCourbe& courbe)
     return o && GenreParmi(courbe.TypeCourbe, "QU") ? o->Operation : -1;
 }
 
-// The lines of the legend file of an unjoined curve: the label at each point.
+// The lines of the legend file of a curve: the label at each point where its trace drew it.
 void Legendes(const GCCourbe& courbe, const Cadre& c, TextesPSTricks& textes)
 {
     const auto* f = dynamic_cast<const GCRelNum*>(&courbe);
@@ -612,6 +612,8 @@ void Courbe(const GCCourbe& courbe, int rang, const GCRepere& r, const Cadre& c,
     }
     if (points.empty())
         return;
+    // The labels that its trace drew, whatever the way its points are drawn.
+    Legendes(courbe, c, textes);
 
     const QString point = QStringLiteral("\\psdots*[style=styletmp]");
     const int operation = CodeOperation(courbe);
@@ -659,8 +661,6 @@ void Courbe(const GCCourbe& courbe, int rang, const GCRepere& r, const Cadre& c,
         return;
     }
     if (!courbe.Joint) {
-        if (GenreParmi(courbe.TypeCourbe, "PTXY"))
-            Legendes(courbe, c, textes);
         lignes << point + QLatin1Char('%');
         Points ligne(lignes);
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -761,6 +761,55 @@ void FlechesEtEtiquettes(const GCCourbe& liste, const Cadre& c, QStringList& lig
 
 }  // namespace
 
+QStringList LignesTeX(const QString& ligne, int longueur)
+{
+    const qsizetype n = ligne.size();
+    if (n <= longueur)
+        return {ligne};
+    const auto lettre = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    // coupable[i]: the line may be cut before its character i.
+    std::vector<bool> coupable(std::size_t(n), true);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = ligne[i];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c.isLowSurrogate() ||
+            (c == QLatin1Char('^') && i > 0 && ligne[i - 1] == QLatin1Char('^')))
+            coupable[std::size_t(i)] = false;
+        if (c != QLatin1Char('\\') || i + 1 == n)
+            continue;
+        // A control sequence: the backslash and its letters, or the backslash and one
+        // character (both halves of a surrogate pair).
+        qsizetype fin = i + 2;
+        if (lettre(ligne[i + 1]))
+            while (fin < n && lettre(ligne[fin]))
+                ++fin;
+        else if (ligne[i + 1].isHighSurrogate() && fin < n)
+            ++fin;
+        for (qsizetype k = i + 1; k < fin; ++k)
+            coupable[std::size_t(k)] = false;
+        i = fin - 1;
+    }
+    QStringList lignes;
+    qsizetype debut = 0;
+    while (n - debut > longueur) {
+        qsizetype coupe = debut + longueur;
+        while (coupe > debut && !coupable[std::size_t(coupe)])
+            --coupe;
+        if (coupe == debut) {
+            coupe = debut + longueur + 1;
+            while (coupe < n && !coupable[std::size_t(coupe)])
+                ++coupe;
+            if (coupe == n)
+                break;
+        }
+        lignes << ligne.mid(debut, coupe - debut) + QLatin1Char('%');
+        debut = coupe;
+    }
+    lignes << ligne.mid(debut);
+    return lignes;
+}
+
 void TextesPSTricks::ecrit(const QString& commande, const QString& texte, const Police& police, bool brut)
 {
     const QString couleur = Rvb(police.Couleur);
@@ -769,7 +818,7 @@ void TextesPSTricks::ecrit(const QString& commande, const QString& texte, const 
         couleur_ = couleur;
     }
     const QString latex = brut ? LaTeXDuTexteBrut(texte) : LaTeXDuTexte(texte, EstPoliceSymbole(police.qfont()));
-    lignes_ << commande + QStringLiteral("{\\coulTexte ") + latex + QLatin1Char('}');
+    lignes_ << LignesTeX(commande + QStringLiteral("{\\coulTexte ") + latex + QLatin1Char('}'), LongueurLigneTeX);
 }
 
 void ExportePSTricksRepere(const GCRepere& repere, int largeur, int hauteur, TCouleur fond, QStringList& lignes)

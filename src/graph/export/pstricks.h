@@ -40,10 +40,22 @@ void ExportePSTricksCourbes(const GCDessin& dessin, const GCRepere& repere, QStr
 // decimal point, never an exponent ("0" for what rounds to zero).
 QString NombreTeX(double v, int decimales);
 
+// A line of the document over lines of at most `longueur` characters (and the "%" that
+// ends them) that TeX reads as that one line: each line but the last ends with "%", after
+// which TeX goes on with the next line as if it followed at once, skipping the blanks that
+// begin it; so a line is cut only before a character that is not a blank, and never inside
+// a control sequence (a backslash and its letters, or a backslash and the character after
+// it), a surrogate pair or a "^^". Where no such place lies within `longueur` characters,
+// the line runs to the first one after.
+QStringList LignesTeX(const QString& ligne, int longueur);
+// The longest lines of the document: far below what TeX reads in one line (its buffer holds
+// 200,000 bytes, and a character takes up to four of them in UTF-8).
+constexpr int LongueurLigneTeX = 1000;
+
 // Writes the texts of one part of the picture (the frame's, the curves', the free texts):
 // each line is a command followed by the text between braces, the text in the colour of its
 // font, defined as the curves' colours are (\newrgbcolor{coulTexte}) before the first text
-// and again whenever it changes.
+// and again whenever it changes. A long text goes on over several lines (LignesTeX).
 class TextesPSTricks {
 public:
     explicit TextesPSTricks(QStringList& lignes) : lignes_(lignes) {}

@@ -433,7 +433,8 @@ void GCListTextes::ExportePSTricks(QStringList& lignes, double x0, double y0, co
         const double u = mesure(x, x0, repere.AxeX.TypeEchelle), v = mesure(y, y0, repere.AxeY.TypeEchelle);
         if (!(std::fabs(u) <= 11 * std::fabs(lx)) || !(std::fabs(v) <= 11 * std::fabs(ly)))
             continue;
-        ecrivain.ecrit(QStringLiteral("\\rput[l]{%1}(%2,%3)")
+        // Its top left corner at its point, as the window draws it.
+        ecrivain.ecrit(QStringLiteral("\\rput[tl]{%1}(%2,%3)")
                            .arg(t->GetOrientation() / 10)
                            .arg(NombreTeX(u, DecimalesTeX(lx)), NombreTeX(v, DecimalesTeX(ly))),
                        t->TexteAffiche(), t->GetFonte());

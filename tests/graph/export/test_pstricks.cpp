@@ -1,6 +1,7 @@
 // The PSTricks document of a window: its numbers (fixed point, digits for the window's
 // size, never an exponent), the frame's scale and graduation labels where the screen puts
-// them, curves cut far outside the window, texts escaped for LaTeX.
+// them, curves cut far outside the window, texts escaped for LaTeX, lines too long for TeX
+// cut where TeX reads them as one.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -204,7 +205,7 @@ TEST_F(PSTricks, CourbesCoupeesLoinDeLaFenetreEtTextesEchappesPourLaTeX)
     EXPECT_EQ(l.at(etiquette - 1), QStringLiteral("\\newrgbcolor{coulTexte}{0 0.4 0.2}"));
     // Both branches of 1/x drawn, each line starting with its command.
     EXPECT_GE(Commencant(l, "\\psline[style=styletmp,liftpen=2]").size(), 2);
-    const qsizetype texte = l.indexOf(QStringLiteral("\\rput[l]{0}(6,7){\\coulTexte Réduction de 20 \\% \\& \\#1}"));
+    const qsizetype texte = l.indexOf(QStringLiteral("\\rput[tl]{0}(6,7){\\coulTexte Réduction de 20 \\% \\& \\#1}"));
     EXPECT_EQ(l.indexOf(QStringLiteral("\\endpsclip")) + 3, texte);
     EXPECT_EQ(l.value(texte - 1), QStringLiteral("\\newrgbcolor{coulTexte}{1 0 0}"));
 }
@@ -240,5 +241,36 @@ TEST_F(PSTricks, EscargotEnEscalierCommeALEcran)
             if (t.startsWith("\\psline[style=styletmp]") || t.startsWith("\\psline[linecolor=macoul"))
                 marches << t;
         EXPECT_EQ(marches.join('\n').toStdString(), attendues.join('\n').toStdString()) << joint;
+    }
+}
+
+// A line too long for TeX goes on over lines that end with "%": cut before a character that
+// is not a blank (TeX skips the blanks that begin a line), never inside a control sequence,
+// a surrogate pair or a "^^"; where no such place lies within the length, at the first one
+// after. Put back together without their "%", the lines are the line.
+TEST(LignesTeX, CoupeesOuTeXLesRelitCommeUneSeule)
+{
+    const QString a4 = QString::fromUtf8("𝔸𝔸𝔸");
+    struct Cas {
+        QString ligne;
+        int longueur;
+        QStringList attendues;
+    };
+    for (const Cas& c : {Cas{"abcdefghij", 4, {"abcd%", "efgh%", "ij"}},
+                         Cas{"abc", 3, {"abc"}},
+                         Cas{"ab cd ef", 3, {"ab %", "cd %", "ef"}},
+                         Cas{"a     b", 3, {"a     %", "b"}},
+                         Cas{"\\alpha\\beta", 4, {"\\alpha%", "\\beta"}},
+                         Cas{"x\\alpha{}y", 3, {"x%", "\\alpha%", "{}y"}},
+                         Cas{"ab\\%\\ \\\\cd", 3, {"ab%", "\\%%", "\\ %", "\\\\c%", "d"}},
+                         Cas{"a^^b", 2, {"a%", "^^%", "b"}},
+                         Cas{a4, 3, {QString::fromUtf8("𝔸%"), QString::fromUtf8("𝔸%"), QString::fromUtf8("𝔸")}},
+                         Cas{"\\" + a4, 2, {"\\" + a4.left(2) + "%", a4.mid(2, 2) + "%", a4.mid(4)}}}) {
+        const QStringList lignes = LignesTeX(c.ligne, c.longueur);
+        EXPECT_EQ(lignes.join('\n').toStdString(), c.attendues.join('\n').toStdString());
+        QString ensemble;
+        for (int i = 0; i < lignes.size(); ++i)
+            ensemble += i + 1 < lignes.size() ? lignes[i].chopped(1) : lignes[i];
+        EXPECT_EQ(ensemble, c.ligne);
     }
 }

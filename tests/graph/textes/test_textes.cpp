@@ -721,9 +721,9 @@ TEST_F(Textes, ExportPSTricks)
     liste.ExportePSTricks(l, -5, -5, repere);
     // Each text in its own colour, defined before it, its mark-up in math mode.
     EXPECT_EQ(l, (QStringList{QStringLiteral(" "), QStringLiteral("\\newrgbcolor{coulTexte}{1 0 0}"),
-                              QStringLiteral("\\rput[l]{45}(6,7){\\coulTexte A$_{\\mbox{\\scriptsize n}}$}"),
+                              QStringLiteral("\\rput[tl]{45}(6,7){\\coulTexte A$_{\\mbox{\\scriptsize n}}$}"),
                               QStringLiteral("\\newrgbcolor{coulTexte}{0.3373 0.2039 0.0706}"),
-                              QStringLiteral("\\rput[l]{0}(6.5,5){\\coulTexte 7}")}));
+                              QStringLiteral("\\rput[tl]{0}(6.5,5){\\coulTexte 7}")}));
 }
 
 // ---------------------------------------------------------------------------------------
