@@ -259,12 +259,9 @@ TEST_F(Documents, CourbeDeDeuxMeresDAutresFenetresTraceDeMemeUneFoisRouverte)
     o->NouvelIdentifiant();
     o->Libelle(*a, *b);
     trois->Dessin().AjouteCourbe(o);
-    // Each window drawn whole in turn, the mothers' first: the third reads their whole traces.
-    const auto peintEnOrdre = [](TMainForm& cadre) {
-        for (TForm1* w : cadre.fenetres())
-            PeintEntier(*w);
-    };
-    peintEnOrdre(f);
+    // The third window drawn whole reads its mothers' whole traces, however far the paints
+    // of their windows went.
+    PeintEntier(*trois);
     const auto avant = LitFichierPoints(o->FichierPoints).points;
     ASSERT_EQ(avant.size(), 80u);   // no point at x = 0
     dialogues.enregistrement = doc("paire.vrk");
@@ -276,7 +273,7 @@ TEST_F(Documents, CourbeDeDeuxMeresDAutresFenetresTraceDeMemeUneFoisRouverte)
     g.FileOpenItemClick();
     const PtrCourbe r = g.CourbeParIdentifiant(o->Identifiant);
     ASSERT_TRUE(r);
-    peintEnOrdre(g);
+    PeintEntier(*fenetre(r->NumeroFenetre));
     EXPECT_EQ(LitFichierPoints(r->FichierPoints).points, avant);
     EXPECT_TRUE(repondeur.textes.isEmpty()) << repondeur.textes.join('\n').toStdString();
 }

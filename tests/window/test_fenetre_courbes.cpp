@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCA.h"
@@ -80,6 +81,18 @@ bool CouleurAutour(const QImage& image, int px, int py, QColor couleur)
                 return true;
         }
     return false;
+}
+
+// The window shows what its document draws alone.
+bool MontreSonDocument(TForm1& f)
+{
+    const QImage ecran = f.Affichage();
+    QImage seul(ecran.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&seul);
+        f.Document().Dessine(p, seul.size());
+    }
+    return seul == ecran;
 }
 
 }  // namespace
@@ -445,7 +458,9 @@ TEST_F(FenetreCourbesTest, ClicDroitOuvreLeMenuDeLaCourbeOuDeLaFenetre)
 // A paint spends a moment on the curves and leaves the rest to the event after it: once
 // that moment is spent (none here) no other curve is traced, however many there are. The
 // window then finishes the picture (its own label at each point included): it is the one
-// the document draws alone, every curve whole.
+// the document draws alone, every curve whole. A second window whose curves derive from
+// them (each kind that reads its mothers' points) finishes first: it never takes the
+// stopped trace of a mother for the whole curve.
 TEST_F(FenetreCourbesTest, UnePeintureArreteeNeTraceRienDePlusEtSAcheveApres)
 {
     etatFenetres().DureeCalculEnPeinture = 0;
@@ -467,11 +482,48 @@ TEST_F(FenetreCourbesTest, UnePeintureArreteeNeTraceRienDePlusEtSAcheveApres)
     EXPECT_FALSE(f.CalculsEnAttente());
     for (const auto& c : {a, b})
         EXPECT_EQ(LitFichierPoints(c->NomFichier()).points.size(), 10001u);
-    const QImage ecran = f.Affichage();
-    QImage seul(ecran.size(), QImage::Format_RGB32);
-    {
-        QPainter p(&seul);
-        f.Document().Dessine(p, seul.size());
+    EXPECT_TRUE(MontreSonDocument(f));
+    f.PaintBox()->repaint();
+
+    // Each kind that reads its mothers' points, in a window painted after them and finished
+    // before them.
+    const std::function<PtrCourbe(int)> derivees[] = {
+        [&](int n) {
+            auto c = std::make_shared<GCOperUnaire>(QLatin1Char('U'), 0, n, nouveauNumero());
+            c->CopieMere(*a);
+            return c;
+        },
+        [&](int n) {
+            auto c = std::make_shared<GCOperBinaire>(0, n, nouveauNumero());
+            c->Libelle(*a, *b);
+            return c;
+        },
+        [&](int n) {
+            auto c = std::make_shared<GCDG>(QLatin1Char('G'), 1, n, nouveauNumero());
+            c->FixeMere(1, a->Identifiant);
+            return c;
+        },
+        [&](int n) {
+            auto c = std::make_shared<GCA>(QLatin1Char('A'), n, nouveauNumero());
+            c->FixeMere(*a);
+            return c;
+        },
+    };
+    for (const auto& derivee : derivees) {
+        TForm1 g(2);
+        g.show();
+        QApplication::processEvents();
+        const PtrCourbe c = derivee(g.numero());
+        c->NouvelIdentifiant();
+        g.Dessin().AjouteCourbe(c);
+        SCOPED_TRACE(c->TypeCourbe.toLatin1());
+        f.PaintBox()->repaint();
+        g.PaintBox()->repaint();
+        g.AcheveCalculs();
+        f.AcheveCalculs();
+        EXPECT_TRUE(MontreSonDocument(f));
+        EXPECT_TRUE(MontreSonDocument(g));
+        f.PaintBox()->repaint();   // shows that picture: the next paint traces again
     }
-    EXPECT_EQ(seul, ecran);
 }
+

@@ -157,6 +157,9 @@ struct EtatGraphe {
     // The last message of a point cache that could not be written, so that a repaint does
     // not repeat it.
     QString DernierEchecEcriture;
+    // The point caches that a trace left before its end (stopped, or cut short by a stop
+    // further on): they hold the start of their curve only, until a trace of it ends.
+    QSet<QString> CachesInacheves;
 };
 
 EtatGraphe& etatGraphe();

@@ -346,7 +346,8 @@ PtrCourbe MereAvecCache(const QString& identifiant, const GCCourbe& fille, QPain
     // Mothers whose trace is under way here: a chain that comes back to one of them reads
     // what it has (a file that says so may make such a loop).
     static std::vector<const GCCourbe*> enCours;
-    if (!QFile::exists(mere->NomFichier()) &&
+    const QString cache = mere->NomFichier();
+    if ((!QFile::exists(cache) || etatGraphe().CachesInacheves.contains(cache)) &&
         std::find(enCours.begin(), enCours.end(), mere.get()) == enCours.end()) {
         // Given back however the trace ends (a stopped trace throws).
         struct Garde {

@@ -147,8 +147,9 @@ bool LitValeursImposees(const GCRelNum& courbe, QStringList& lignes, QString& re
 
 // The first curve with that identifier in the lists of every window, in window order.
 PtrCourbe CourbeParIdentifiantPartout(const QString& identifiant);
-// The mother of a derived curve, found by identifier in every window, with its point cache:
-// a mother whose cache does not exist yet is traced first on the same painter and frame,
+// The mother of a derived curve, found by identifier in every window, with its whole point
+// cache: a mother whose cache does not exist yet, or holds only the start of a trace that
+// was stopped (EtatGraphe::CachesInacheves), is traced first on the same painter and frame,
 // hidden and out of the hit index (both flags are given back after). Null when no curve but
 // the derived one itself has that identifier.
 PtrCourbe MereAvecCache(const QString& identifiant, const GCCourbe& fille, QPainter& peintre, GCRepere& repere);

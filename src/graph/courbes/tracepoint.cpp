@@ -272,6 +272,8 @@ TraceurCourbe::~TraceurCourbe()
         // over is completed with what was traced, never left half old, half new.
         if (fichierPoints_)
             ecritPoints();
+        if (avecFichiers_)
+            etatGraphe().CachesInacheves.insert(cheminPoints_);
         vide();
         peintre_.setPen(styloInitial_);
         peintre_.setBrush(brosseInitiale_);
@@ -374,6 +376,7 @@ void TraceurCourbe::arrete()
 {
     suivi_ = nullptr;
     Termine();
+    etatGraphe().CachesInacheves.insert(cheminPoints_);
     throw TraceInterrompue{};
 }
 
@@ -582,6 +585,7 @@ bool TraceurCourbe::Termine()
     peintre_.setBrush(brosseInitiale_);
     if (!avecFichiers_)
         return true;
+    etatGraphe().CachesInacheves.remove(cheminPoints_);
     bool ok = true;
     QString echec;
     if (!ecritPoints()) {

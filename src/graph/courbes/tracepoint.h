@@ -79,8 +79,9 @@ void TraceParFille(GCCourbe& courbe, GCCourbe& fille, QPainter& peintre, GCReper
 // While a follower of long computations is in place, the trace asks it now and then whether
 // to go on (at the first points, then every few tens of milliseconds, the clock read only
 // every so many points). Told to stop, it ends as Termine ends it and throws
-// TraceInterrompue: what it drew stays, its point cache holds the records traced, its error
-// file the failures met, and no warning of failed points is given.
+// TraceInterrompue: what it drew stays, its point cache holds the records traced (and is
+// listed among the unfinished ones until a trace ends), its error file the failures met,
+// and no warning of failed points is given.
 class TraceurCourbe {
 public:
     // avecFichiers false: nothing is recorded (replays, highlight).
