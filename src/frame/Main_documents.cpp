@@ -372,7 +372,7 @@ void TMainForm::ResoutLiens(LiensEnAttente& liens)
         TForm1* f = *it;
         f->CompileFonctionsAux();
         f->Dessin().Visible = true;
-        f->PaintBox()->update();
+        f->Redessine();
         if (f->CommentaireAMontrer && !f->Commentaire.trimmed().isEmpty()) {
             f->CommentaireAMontrer = false;
             f->Commentaires1Click();

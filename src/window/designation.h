@@ -13,7 +13,7 @@
 //     for (const auto& mere : d.PressePapierCourbes)   // in the order of the chosen list
 //         ...create the new curve in *d.FenetreDestination...
 //     for (const QPointer<TForm1>& f : d.FenetresDesignees)
-//         if (f) f->PaintBox()->update();
+//         if (f) f->Redessine();
 //
 // The lists hold the objects themselves (curves and areas are shared: the same object may
 // stand in several windows). They keep them alive until the next designation; a command

@@ -438,7 +438,7 @@ void TForm1::fixeCouleurFond(const QColor& couleur)
 {
     document_->Fenetre.CouleurFond = DeQColor(couleur);
     AiresARecalculer = true;
-    paintBox_->update();
+    Redessine();
 }
 
 QSize TForm1::tailleDessin() const
@@ -481,7 +481,7 @@ void TForm1::FormResize()
     paintBox_->setGeometry(0, 0, width(), height());
     repere_->FixeTaille(paintBox_->width(), paintBox_->height());
     AiresARecalculer = true;
-    paintBox_->update();
+    Redessine();
 }
 
 void TForm1::FormActivate()

@@ -412,6 +412,9 @@ public:
     // Does that work now, as that event would: on return the picture is whole (or as the
     // user's Échap left it). Nothing when no work waits.
     void AcheveCalculs();
+    // Something the window shows changed: its next paint draws it again, never the picture
+    // kept from the last rendering.
+    void Redessine();
 
     // Client size of the window (the paint box fills it), kept within the bounds.
     void fixeTailleClient(int largeur, int hauteur);
@@ -880,6 +883,7 @@ private:
     QImage tampon_;        // back buffer
     QImage affichage_;     // what the paint box shows (the rendering, texts included)
     bool afficheTampon_ = false;  // the next paint shows affichage_ as it is
+    bool changeDepuisAffichage_ = false;  // something changed since affichage_ was begun
     quint64 revisionAffichee_ = 0;  // the curve list's revision that affichage_ shows
     QSize tailleVoulue_;   // client size asked for
     QImage imageSauvee_;   // picture of the paint box kept while dragging

@@ -25,8 +25,7 @@ void Recompose(TForm1* fenetre)
     if (!fenetre)
         return;
     fenetre->AiresARecalculer = true;
-    if (QWidget* boite = fenetre->PaintBox())
-        boite->update();
+    fenetre->Redessine();
 }
 
 }  // namespace
@@ -103,8 +102,7 @@ void TForm1::Plaquepolygonale1Click(QAction* emetteur)
         plaque->Journalise();
     }
     d.PressePapierCourbes.clear();
-    if (QWidget* boite = cible->PaintBox())
-        boite->update();
+    cible->Redessine();
 }
 
 namespace {
@@ -122,8 +120,8 @@ std::vector<GCA*> PlaquesDesignees()
 void RepeintDesignees()
 {
     for (const QPointer<TForm1>& f : std::as_const(designation().FenetresDesignees))
-        if (f && f->PaintBox())
-            f->PaintBox()->update();
+        if (f)
+            f->Redessine();
 }
 
 }  // namespace

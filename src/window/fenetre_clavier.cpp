@@ -54,7 +54,7 @@ void TForm1::RedessineApresVariation()
     if (SuitParametres)
         DessineTampon(1);
     else
-        paintBox_->update();
+        Redessine();
 }
 
 void TForm1::ToucheParametre(int lettre, int signe)
@@ -147,7 +147,7 @@ void TForm1::FormKeyUp(int touche, Qt::KeyboardModifiers modificateurs)
             for (TForm1* f : FenetresOuvertes()) {
                 const auto& l = f->Dessin().Courbes;
                 if (c && std::find(l.begin(), l.end(), c) != l.end() && RetireCourbeFenetre(*f, c->Numero))
-                    f->PaintBox()->update();
+                    f->Redessine();
             }
         e.CourbesSelectionnees.clear();
         for (TForm1* f : FenetresOuvertes())

@@ -103,8 +103,7 @@ GCRepere& CibleFenetre::repere()
 void CibleFenetre::redessine()
 {
     fenetre_.oublieMessages();
-    if (QWidget* boite = fenetre_.PaintBox())
-        boite->update();
+    fenetre_.Redessine();
     fenetre_.update();
 }
 

@@ -56,7 +56,7 @@ void TForm1::Drive1Click(QAction*)
             c->Journalise();
         }
     }
-    destination->PaintBox()->update();
+    destination->Redessine();
 }
 
 void TForm1::Approximations1Click(QAction*)
@@ -107,5 +107,5 @@ void TForm1::Approximations1Click(QAction*)
             c->Journalise();
         }
     }
-    paintBox_->update();
+    Redessine();
 }

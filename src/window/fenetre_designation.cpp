@@ -56,8 +56,8 @@ private:
 
 void Repeint(TForm1* fenetre)
 {
-    if (fenetre && fenetre->PaintBox())
-        fenetre->PaintBox()->update();
+    if (fenetre)
+        fenetre->Redessine();
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ TForm1* NouvelleFenetreCopie(TForm1& modele)
         source->Repere().Sauve(lignes);
         int i = 0;
         nouvelle->Repere().Lit(lignes, i);
-        nouvelle->PaintBox()->update();
+        nouvelle->Redessine();
     }
     return nouvelle;
 }

@@ -80,7 +80,7 @@ void TForm1::appliqueDocument()
         fixeTitre(d.Titre);
     placeFenetre(d.Gauche, d.Haut, d.Largeur, d.Hauteur, d.Maximisee);
     AiresARecalculer = true;
-    paintBox_->update();
+    Redessine();
 }
 
 QStringList TForm1::EcrireFenetre()

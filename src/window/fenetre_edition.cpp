@@ -109,7 +109,7 @@ void TForm1::Coller1Click(QAction*)
         else
             AjouteMeme(*this, c);
     }
-    paintBox_->update();
+    Redessine();
     MetAJourEditions();
 }
 
@@ -161,7 +161,7 @@ void TForm1::FormDragDrop(TForm1* source, bool deplace, QPoint depart, QPoint ar
         repere_->PixelVersMonde(arrivee.x(), arrivee.y(), x1, y1);
         if (DecaleRepere(*repere_, x0, y0, x1, y1))
             AiresARecalculer = true;
-        paintBox_->update();
+        Redessine();
         return;
     }
     if (e.RepereSelectionne) {
@@ -205,7 +205,7 @@ void TForm1::FormDragDrop(TForm1* source, bool deplace, QPoint depart, QPoint ar
         for (TForm1* f : FenetresOuvertes()) {
             const auto& l = f->Dessin().Courbes;
             if (f != this && std::find(l.begin(), l.end(), c) != l.end() && RetireCourbeFenetre(*f, c->Numero))
-                f->PaintBox()->update();
+                f->Redessine();
         }
         if (!dessin_->CourbeDuNumero(c->Numero))
             AjouteMeme(*this, c);
@@ -214,7 +214,7 @@ void TForm1::FormDragDrop(TForm1* source, bool deplace, QPoint depart, QPoint ar
     e.RepereSelectionne = false;
     for (TForm1* f : FenetresOuvertes())
         f->montreTransport(QPoint());
-    source->PaintBox()->update();
+    source->Redessine();
     AiresARecalculer = true;
-    paintBox_->update();
+    Redessine();
 }

@@ -36,7 +36,7 @@ void TForm1::Chargerimages1Click(QAction*)
         FixeModeFond(1);
     AiresARecalculer = true;
     Ajusterimage1Click();
-    paintBox_->update();
+    Redessine();
 }
 
 void TForm1::Ajusterimage1Click(QAction*)
@@ -53,7 +53,7 @@ void TForm1::Ajusterimage1Click(QAction*)
     if (c.ajusteFenetre)
         fixeTailleClient(c.largeur, c.hauteur);
     AiresARecalculer = true;
-    paintBox_->update();
+    Redessine();
 }
 
 void TForm1::Supprimerimage1Click(QAction*)
@@ -64,5 +64,5 @@ void TForm1::Supprimerimage1Click(QAction*)
     ImageFond = QImage();
     FichierImage.clear();
     AiresARecalculer = true;
-    paintBox_->update();
+    Redessine();
 }

@@ -244,7 +244,7 @@ void TForm1::Modifier1Click(QAction*)
     for (const QPointer<TForm1>& f : fenetres)
         if (f) {
             f->oublieMessages();
-            f->PaintBox()->update();
+            f->Redessine();
         }
 }
 
@@ -309,7 +309,7 @@ int TransfereEnChronique(TForm1& destination, const GCCourbe& courbe, const QStr
         destination.Dessin().AjouteCourbe(c);
         ++faites;
     }
-    destination.PaintBox()->update();
+    destination.Redessine();
     return faites;
 }
 

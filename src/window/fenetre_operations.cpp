@@ -91,6 +91,7 @@ void TForm1::AvertRepereOperUnaire(QAction* emetteur)
             return;
         if (choix == TRepAvert::RepereOrthonorme) {
             repere_->SetNorme(true);
+            Redessine();
             paintBox_->repaint();
         }
     }
@@ -231,7 +232,7 @@ bool TForm1::OperUnaire(int code, int transfoPerso)
         }
     }
     if (fait)
-        destination->PaintBox()->update();
+        destination->Redessine();
     return fait;
 }
 
@@ -285,7 +286,7 @@ void TForm1::Pointsparticuliers1Click(QAction*)
             dessin_->AjouteCourbe(c);
             c->Journalise();
         }
-        paintBox_->update();
+        Redessine();
     }
     d.PressePapierCourbes.clear();
 }

@@ -93,6 +93,12 @@ void TForm1::AcheveCalculs()
         termineCalculs();
 }
 
+void TForm1::Redessine()
+{
+    changeDepuisAffichage_ = true;
+    paintBox_->update();
+}
+
 void TForm1::termineCalculs()
 {
     // After a paint that stopped a long computation. A rendering under way (its progress box
@@ -100,6 +106,7 @@ void TForm1::termineCalculs()
     if (enPeinture_ || !calculsEnAttente_)
         return;
     calculsEnAttente_ = false;
+    changeDepuisAffichage_ = false;
     PeintureSuspendue suspendue(enPeinture_);
     FileMessages file(*interPeinture_);
     CurseurAttente attente;
@@ -161,17 +168,19 @@ void TForm1::peintBoite(QPainter& peintre, const QRect& zone)
     const QSize taille = paintBox_->size();
     const bool surcoucheSeule = surcoucheSeule_;
     surcoucheSeule_ = false;
-    if (enPeinture_ || ((afficheTampon_ || surcoucheSeule) && affichage_.size() == taille &&
-                        revisionAffichee_ == dessin_->Revision())) {
+    if (enPeinture_ || ((afficheTampon_ || surcoucheSeule) && !changeDepuisAffichage_ &&
+                        affichage_.size() == taille && revisionAffichee_ == dessin_->Revision())) {
         // A paint asked while the window renders, a rendering just made through the back
-        // buffer (DessineTampon), or only the mouse's overlay moved: show what is there,
-        // unless curves came or went since it was drawn.
+        // buffer (DessineTampon) or after a paint (termineCalculs), or only the mouse's
+        // overlay moved: show what is there, unless something changed since it was drawn.
         afficheTampon_ = false;
         peintre.drawImage(zone, affichage_, zone);
         dessineSurcouche(peintre);
         return;
     }
     enPeinture_ = true;
+    afficheTampon_ = false;
+    changeDepuisAffichage_ = false;
     if (affichage_.size() != taille)
         affichage_ = QImage(taille.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     {
@@ -192,6 +201,7 @@ void TForm1::peintBoite(QPainter& peintre, const QRect& zone)
 
 void TForm1::DessineTampon(int garde)
 {
+    changeDepuisAffichage_ = false;
     const QSize taille = paintBox_->size().expandedTo(QSize(1, 1));
     FileMessages file(*interPeinture_);
     if (tampon_.size() != taille) {

@@ -104,7 +104,7 @@ void TForm1::Affilier1Click(QAction*)
             cibleSouris_ = cible;
         }
     }
-    paintBox_->update();
+    Redessine();
 }
 
 void TForm1::NonEncoreDisponible(QAction*)

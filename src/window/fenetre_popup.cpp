@@ -87,7 +87,7 @@ void TForm1::PaintBoxDblClick(QAction* emetteur)
         DeselectionneCourbe(courbe.get());
         oublieMessages();
     }
-    paintBox_->update();
+    Redessine();
 }
 
 void TForm1::DupliquerClick(QAction* emetteur)
@@ -105,7 +105,7 @@ void TForm1::DupliquerClick(QAction* emetteur)
         return;
     if (clone->Modifie(true)) {
         dessin_->AjouteCourbe(clone);
-        paintBox_->update();
+        Redessine();
     } else {
         // The edit dialog of an X or Y curve enters its name even when cancelled: the name
         // of a copy that is not kept must not stay callable.
@@ -146,7 +146,7 @@ void TForm1::DupInvClick(QAction*)
     // Traced by the paint that follows, with every curve of the window.
     inverse->Journalise();
     dessin_->AjouteCourbe(inverse);
-    paintBox_->update();
+    Redessine();
 }
 
 void TForm1::InfoscrbClick(QAction*)
@@ -187,7 +187,7 @@ void TForm1::chgnomClick(QAction*)
     } else {
         courbe->Nom = nom;
     }
-    paintBox_->update();
+    Redessine();
 }
 
 int IndiceCourbeParIdentifiant(const std::vector<std::shared_ptr<GCCourbe>>& courbes,

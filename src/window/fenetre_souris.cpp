@@ -358,7 +358,7 @@ void TForm1::PaintBoxMouseMove(Qt::MouseButtons boutons, int X, int Y)
             if (BornesUtilisables(*repere_, xmin, xmax, ymin, ymax)) {
                 repere_->FixeFenetre(xmin, xmax, ymin, ymax);
                 AiresARecalculer = true;
-                paintBox_->update();
+                Redessine();
             }
             pointPrecedent_ = QPoint(X, Y);
         }
@@ -366,7 +366,7 @@ void TForm1::PaintBoxMouseMove(Qt::MouseButtons boutons, int X, int Y)
     }
     case SourisAxes: {
         if (DecaleRepere(*repere_, xp, yp, x, y))
-            paintBox_->update();
+            Redessine();
         pointPrecedent_ = QPoint(X, Y);
         return;
     }
@@ -431,7 +431,7 @@ void TForm1::PaintBoxMouseUp(Qt::MouseButton bouton, int X, int Y)
         // The areas follow the pan once it ends.
         ModeSouris = modeRepris();
         AiresARecalculer = true;
-        paintBox_->update();
+        Redessine();
         break;
     case SourisVecteurI:
     case SourisVecteurJ:
@@ -660,7 +660,7 @@ void TForm1::clicPointEdite()
         QFile::remove(sauvegarde);
     for (TForm1* f : FenetresOuvertes())
         f->SuitParametres = false;
-    paintBox_->update();
+    Redessine();
 }
 
 std::shared_ptr<GCCourbe> TForm1::courbeDuMode()
@@ -939,7 +939,7 @@ void TForm1::termineSaisie()
     fixeCoche(article, false);
     const QStringList lignes = LignesSaisie;
     LignesSaisie.clear();
-    paintBox_->update();
+    Redessine();
     if (!std::any_of(lignes.begin(), lignes.end(), [](const QString& l) { return l != QLatin1String("/"); }))
         return;
     // The points go to a file of their own in the working folder, which the new list reads.
@@ -980,7 +980,7 @@ bool TForm1::PrimitiveParPoint(double x, double y)
     c->Libelle2 = QStringLiteral("CI = (") + montre(x) + QLatin1Char(',') + montre(y) + QLatin1Char(')');
     dessin_->AjouteCourbe(c);
     c->Journalise();
-    paintBox_->update();
+    Redessine();
     return true;
 }
 
@@ -998,7 +998,7 @@ bool TForm1::CourbeIntegraleParPoint(double x, double y)
     h->FixeBornes(exact(x), exact(y));
     dessin_->AjouteCourbe(c);
     c->Journalise();
-    paintBox_->update();
+    Redessine();
     return true;
 }
 
@@ -1045,6 +1045,6 @@ bool TForm1::TangenteParPoint(const QString& abscisse, int code)
     c->FixeBornes(exact(xmin), exact(xmax), pas);
     c->Journalise();
     dessin_->AjouteCourbe(c);
-    paintBox_->update();
+    Redessine();
     return true;
 }

@@ -68,7 +68,7 @@ void TForm1::PlaceTexte(double x, double y)
     ContexteFenetre contexte(*this);
     if (texte->Modifie(true)) {
         textes_->AjouteTexte(std::move(texte));
-        paintBox_->update();
+        Redessine();
     }
 }
 
@@ -79,7 +79,7 @@ void TForm1::Modifier2Click(QAction*)
     for (const QString& entree : choisis)
         if (GCTexte* t = textes_->TexteDeChoix(entree)) {
             t->Modifie(false);
-            paintBox_->update();
+            Redessine();
         }
 }
 
@@ -90,5 +90,5 @@ void TForm1::Supprimer2Click(QAction*)
     for (const QString& entree : choisis)
         textes_->RetireTexte(textes_->TexteDeChoix(entree));
     if (!choisis.isEmpty())
-        paintBox_->update();
+        Redessine();
 }

@@ -73,7 +73,7 @@ void TForm1::Repre1Click(QAction*)
     CompileFonctionsAux();
     if (repere_->Modifie(0))
         AiresARecalculer = true;
-    paintBox_->update();
+    Redessine();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -110,7 +110,7 @@ void TForm1::ZoomCentre(bool reduire)
     }
     repere_->FixeFenetre(b[0], b[1], b[2], b[3]);
     AiresARecalculer = true;
-    paintBox_->update();
+    Redessine();
 }
 
 void TForm1::Automatique1Click(QAction*)
@@ -233,7 +233,7 @@ TForm1* TForm1::ZoomNouvelleFenetre(double x1, double y1, double x2, double y2)
             if (c->TypeCourbe == QLatin1Char('O'))
                 clone->FixeMere(2, c->Mere(2));
         }
-    f->PaintBox()->update();
+    f->Redessine();
     return f;
 }
 
@@ -253,7 +253,7 @@ void TForm1::NormeRepere()
         repere_->SetNorme(!repere_->EstNorme());
     }
     AiresARecalculer = true;
-    paintBox_->update();
+    Redessine();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -364,5 +364,5 @@ void TForm1::Paramtres1Click(QAction*)
     barre->show();
     barre->raise();
     barre->activateWindow();
-    PaintBox()->update();
+    Redessine();
 }

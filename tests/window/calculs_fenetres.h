@@ -18,8 +18,7 @@ inline void AcheveCalculsFenetres()
 }
 
 // Paints the window now, and the work its paint left, then shows the whole picture as the
-// paint that work asks for would (until then, the window would show it at its next paint
-// whatever changed meanwhile).
+// paint that work asks for would.
 inline void PeintEntier(TForm1& f)
 {
     f.PaintBox()->repaint();

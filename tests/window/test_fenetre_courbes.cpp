@@ -527,3 +527,40 @@ TEST_F(FenetreCourbesTest, UnePeintureArreteeNeTraceRienDePlusEtSAcheveApres)
     }
 }
 
+// The picture kept from the last rendering is shown at the next paint only when nothing
+// changed since it was made: a parameter key pressed after the work a paint left was
+// finished, after a rendering through the back buffer, or after a mouse move that only
+// moves what is drawn over the picture, is drawn at the next paint.
+TEST_F(FenetreCourbesTest, UnChangementEstPeintALaPeintureSuivante)
+{
+    etatFenetres().DureeCalculEnPeinture = 0;
+    reglagesFenetres().LargeurFenetre = 400;
+    reglagesFenetres().HauteurFenetre = 300;
+    TForm1 f(1);
+    Peint(f);
+    auto c = CourbeY(f, QStringLiteral("sin(x)+10*a"));
+    c->FixeBornes(QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("0.001"));
+    const QPoint milieu(200, 150);
+    const std::pair<const char*, std::function<void()>> gardes[] = {
+        {"calculs achevés", [&] {
+             f.PaintBox()->repaint();
+             ASSERT_TRUE(f.CalculsEnAttente());
+             f.AcheveCalculs();
+         }},
+        {"tampon", [&] { f.DessineTampon(); }},
+        {"surcouche", [&] {
+             f.action(QStringLiteral("Coordonnes1"))->trigger();
+             QTest::mouseMove(f.PaintBox(), milieu);
+         }},
+    };
+    for (const auto& [nom, garde] : gardes) {
+        SCOPED_TRACE(nom);
+        PeintEntier(f);
+        const QString avant = c->Parametre(0);
+        garde();
+        QTest::keyClick(&f, 'a');
+        ASSERT_NE(c->Parametre(0), avant);
+        PeintEntier(f);
+        EXPECT_TRUE(MontreSonDocument(f));
+    }
+}
