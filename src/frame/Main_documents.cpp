@@ -283,6 +283,13 @@ void TMainForm::ResoutLiens(LiensEnAttente& liens)
     if (suiviOuverture_)
         suiviOuverture_->liens(0, total);
 
+    // 0. Where the opening gave new identifiers to objects whose documents share theirs with
+    // others, the references of each document read follow its own objects.
+    if (liens.LiensDerivees.Renouvele())
+        for (TForm1* f : liste)
+            if (liens.Fenetres.contains(f->numero()))
+                liens.SuitIdentifiants(f->numero(), f->Dessin(), f->Textes(), f->Aires());
+
     // 1. Curves shown by a further window.
     for (const QString& lien : std::as_const(liens.LiensCourbes)) {
         suit();

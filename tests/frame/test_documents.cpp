@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -1026,6 +1028,144 @@ TEST_F(Documents, PointSurCourbeRouvertGardeSesCoordonnees)
     EXPECT_TRUE(legende().contains("(1.5 ; 2.25)")) << legende().toStdString();
     EXPECT_TRUE(surTangente(1.5));
     EXPECT_TRUE(repondeur.textes.isEmpty()) << repondeur.textes.join('\n').toStdString();
+}
+
+// A lesson saved with its list (a circle and the point at t = pi on it, a text showing the
+// circle's definition, measures kept in the document, a disc and its image in the first
+// window; the circle and the disc shown again in the second, with the circle drawn
+// backwards), and a copy of its first document made into the circle and disc of radius 2,
+// with other measures, which keeps their identifiers.
+// Opened one after the other, or in one list beside the lesson's two documents, each
+// document keeps to its own objects, the list's second document still shares the lesson's,
+// and each window saved alone writes its own definition back.
+TEST_F(Documents, DocumentsAuxIdentifiantsCommunsGardentChacunLeursObjets)
+{
+    TMainForm& f = demarreVisible(options());
+    TForm1* un = f.fenetres().front();
+    const PtrCourbe cercle = CreeCourbe(QLatin1Char('T'), un->numero(), nouveauNumero());
+    cercle->GCCourbe::FixeLibelles("cos(t)", "sin(t)");
+    cercle->NouvelIdentifiant();
+    un->Dessin().AjouteCourbe(cercle);
+    ChoixPremier choix;
+    GardeValeur<ChoixTrace*> gardeChoix{etatGraphe().choixTrace, &choix};
+    QuandModal([](QWidget* w) { Clique(Enfant<QPushButton>(w, "ButOK")); });
+    un->action(QStringLiteral("Affilier1"))->trigger();
+    ASSERT_EQ(un->Dessin().Nombre(), 2);
+    un->Dessin().Courbes[1]->FixeParametre(9, "pi");
+    un->Textes().AjouteTexte(std::make_unique<GCTexte>(1, "0", "1", true, Police()));
+    un->Textes().Texte(0)->SetTexte("&lib1");
+    un->Textes().Texte(0)->CourbeLib = cercle->Identifiant;
+    const auto disque = CreeAire(QLatin1Char('A'), nouveauNumero(), 1);
+    disque->FixeContraintes({"x^2+y^2<=1"});
+    const auto image = CreeAire(QLatin1Char('T'), nouveauNumero(), 1, 25);
+    for (const auto& a : {disque, image}) {
+        a->FixeEmpreinte(NouvelleEmpreinte(a->Numero()));
+        un->Aires().Ajoute(a);
+    }
+    static_cast<GCTrAire&>(*image).FixeMere(*disque);
+    static_cast<GCTrAire&>(*image).FixeCoefficients({"1", "0", "0", "0", "0", "0"});
+    EcritOctetsEssai(doc("mesures.txt"), "0.25;7.5\r\n1;2\r\n");
+    const PtrCourbe mesures = CreeCourbe(QLatin1Char('L'), un->numero(), nouveauNumero());
+    mesures->FixeLibelles(doc("mesures.txt"), QString());
+    mesures->NouvelIdentifiant();
+    un->Dessin().AjouteCourbe(mesures);
+    TForm1* deux = f.Nouvellefentre1Click();
+    deux->Dessin().AjouteCourbe(cercle);
+    deux->Aires().Ajoute(disque);
+    AjouteDerivee(deux, cercle->Identifiant);
+    dialogues.enregistrement = doc("cours.vrk");
+    ASSERT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+    QByteArray copie = OctetsDe(doc("cours.vrk"));
+    ASSERT_TRUE(copie.contains("cos(t);sin(t);") && copie.contains("x^2+y^2<=1") && copie.contains("0.25;7.5"));
+    copie.replace("cos(t);sin(t);", "2*cos(t);2*sin(t);").replace("x^2+y^2<=1", "x^2+y^2<=4").replace("0.25;7.5", "0.25;9.5");
+    EcritOctetsEssai(doc("grand.vrk"), copie);
+    // The measures are read from the documents now.
+    ASSERT_TRUE(QFile::remove(doc("mesures.txt")));
+    ASSERT_TRUE(EcritListeDocuments(doc("melange.rkv"), {doc("grand.vrk"), doc("cours.vrk"), doc("cours1.vrk")}).ok);
+
+    // The window of a document of radius r: its circle, the point on it at (-r, 0), the
+    // text's curve, its measures, the image of its own disc.
+    const auto rayon = [](const PtrCourbe& c, double r) {
+        const std::vector<PointCourbe> p = LitFichierPoints(c->NomFichier()).points;
+        return p.size() > 10 && std::all_of(p.begin(), p.end(), [r](const PointCourbe& q) {
+                   return std::abs(std::hypot(q.x, q.y) - r) < 1e-9;
+               });
+    };
+    const auto verifie = [&](TForm1* w, double r) {
+        ASSERT_TRUE(w);
+        // In front, so that it shows.
+        cadre->zoneMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        PeintEntier(*w);
+        const QString contexte = QStringLiteral("fenêtre %1, rayon %2").arg(w->numero()).arg(r);
+        SCOPED_TRACE(contexte.toStdString());
+        const auto genre = [w](char lettre) {
+            const auto& l = w->Dessin().Courbes;
+            const auto c = std::find_if(l.begin(), l.end(), [lettre](const PtrCourbe& x) { return x->TypeCourbe == QLatin1Char(lettre); });
+            return c == l.end() ? PtrCourbe() : *c;
+        };
+        ASSERT_EQ(w->Dessin().Nombre(), 3);
+        const PtrCourbe c = genre('T');
+        ASSERT_TRUE(c && genre('Q') && genre('L'));
+        EXPECT_TRUE(rayon(c, r));
+        EXPECT_EQ(cadre->CourbeParIdentifiant(genre('Q')->Mere1), c);
+        const std::vector<PointCourbe> p = LitFichierPoints(genre('Q')->NomFichier()).points;
+        ASSERT_FALSE(p.empty());
+        EXPECT_NEAR(p.front().x, -r, 1e-9);
+        EXPECT_NEAR(p.front().y, 0, 1e-9);
+        EXPECT_EQ(w->Textes().Texte(0)->CourbeLib, c->Identifiant);
+        const std::vector<PointCourbe> m = LitFichierPoints(genre('L')->NomFichier()).points;
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m.front().y, r == 1 ? 7.5 : 9.5);
+        ASSERT_EQ(w->Aires().Nombre(), 2);
+        EXPECT_EQ(w->Aires().Aires[1]->NomMere(), w->Aires().Aires[0]->Empreinte());
+        EXPECT_EQ(w->Aires().Aires[1]->Contraintes(), QStringList{QStringLiteral("x^2+y^2<=%1").arg(r * r)});
+    };
+
+    // One after the other: the copy opened later keeps to its own; the lesson keeps its
+    // identifiers.
+    TMainForm& g = redemarre();
+    for (const char* nom : {"cours.vrk", "grand.vrk"}) {
+        dialogues.ouverture = {doc(nom)};
+        g.FileOpenItemClick();
+    }
+    EXPECT_TRUE(repondeur.textes.isEmpty()) << repondeur.textes.join('\n').toStdString();
+    verifie(fenetre(2), 1);
+    verifie(fenetre(3), 2);
+    EXPECT_EQ(fenetre(2)->Dessin().Courbes.at(0)->Identifiant, cercle->Identifiant);
+    EXPECT_EQ(fenetre(2)->Aires().Aires[0]->Empreinte(), disque->Empreinte());
+
+    // In one list, the copy first: the lesson's circle and disc take new identifiers, and
+    // its second document, which repeats their records, still shows them.
+    TMainForm& h = redemarre();
+    dialogues.ouverture = {doc("melange.rkv")};
+    h.FileOpenItemClick();
+    EXPECT_TRUE(repondeur.textes.isEmpty()) << repondeur.textes.join('\n').toStdString();
+    ASSERT_EQ(h.fenetres().size(), 4);
+    verifie(fenetre(2), 2);
+    verifie(fenetre(3), 1);
+    TForm1* suite = fenetre(4);
+    const PtrCourbe petit = fenetre(3)->Dessin().Courbes.at(0);
+    EXPECT_NE(petit->Identifiant, cercle->Identifiant);
+    EXPECT_EQ(suite->Dessin().CourbeParIdentifiant(petit->Identifiant), petit);
+    ASSERT_EQ(suite->Dessin().Nombre(), 2);
+    const PtrCourbe inverse = suite->Dessin().Courbes.at(0);
+    EXPECT_EQ(h.CourbeParIdentifiant(inverse->Mere1), petit);
+    PeintEntier(*suite);
+    EXPECT_TRUE(rayon(inverse, 1));
+    ASSERT_EQ(suite->Aires().Nombre(), 1);
+    EXPECT_EQ(suite->Aires().Aires[0], fenetre(3)->Aires().Aires[0]);
+
+    // Each window saved alone over its own document.
+    for (const auto& [numero, nom] : {std::pair{2, "grand.vrk"}, std::pair{3, "cours.vrk"}}) {
+        dialogues.numeros = {numero};
+        dialogues.enregistrement = doc(nom);
+        ASSERT_EQ(h.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+    }
+    EXPECT_TRUE(OctetsDe(doc("grand.vrk")).contains("2*cos(t);2*sin(t);"));
+    EXPECT_TRUE(OctetsDe(doc("grand.vrk")).contains("x^2+y^2<=4"));
+    EXPECT_TRUE(OctetsDe(doc("grand.vrk")).contains("0.25;9.5"));
+    for (const char* autre : {"2*cos(t)", "x^2+y^2<=4", "0.25;9.5"})
+        EXPECT_FALSE(OctetsDe(doc("cours.vrk")).contains(autre)) << autre;
 }
 
 // The variation bar of a document that is closed empties itself with its word: nothing it

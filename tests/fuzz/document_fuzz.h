@@ -42,7 +42,7 @@ private:
 struct DocumentFuzz : GCDocument {
     static constexpr int Largeur = 80, Hauteur = 60;  // small: area scans cost per pixel
 
-    DocumentFuzz() : GCDocument(1, Largeur, Hauteur) {}
+    explicit DocumentFuzz(int numero = 1) : GCDocument(numero, Largeur, Hauteur) {}
 
     RapportLecture lit(const QStringList& lignes, LiensEnAttente& liens)
     {

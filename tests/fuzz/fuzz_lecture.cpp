@@ -1,8 +1,10 @@
 // couche: graph
 // dictionnaires: document formule
 // Any bytes as a document, read only: decoded as the file reader does and read into a
-// fresh window model (records, "!" blocks, pending links), nothing painted or written.
-// The pending links must name identifiers that were read, each read once.
+// fresh window model (records, "!" blocks, pending links), then once more into a second
+// window of the same opening (its records repeat the first's), and the references of both
+// made to follow the identifiers renewed; nothing painted or written. The pending links must
+// name identifiers that were read, each read once.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QSet>
@@ -30,9 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     (void)application;
     const QByteArray octets(reinterpret_cast<const char*>(donnees), static_cast<qsizetype>(taille));
     const SessionFuzz session;
-    DocumentFuzz document;
+    DocumentFuzz document, copie(2);
     LiensEnAttente liens;
-    document.lit(LignesDeOctets(octets, 4096).lignes, liens);
+    const QStringList lignes = LignesDeOctets(octets, 4096).lignes;
+    document.lit(lignes, liens);
+    copie.lit(lignes, liens);
+    for (DocumentFuzz* d : {&document, &copie})
+        liens.SuitIdentifiants(d->Numero(), d->Dessin, d->Textes, d->Aires);
 
     const QSet<QString> lus(liens.LiensDerivees.begin(), liens.LiensDerivees.end());
     if (lus.size() != liens.LiensDerivees.size())

@@ -154,6 +154,7 @@ public:
     // --- fields
     QChar Genre() const { return Genre_; }
     int Numero() const { return Numero_; }
+    void FixeNumero(int n) { Numero_ = n; }
     int NumeroFenetre() const { return NumeroFenetre_; }
     void FixeNumeroFenetre(int n) { NumeroFenetre_ = n; }
     const QString& Nom() const { return Nom_; }
@@ -283,12 +284,15 @@ public:
     // Appends the "@" records: a line " ", one record per area, an empty line.
     void Enregistre(QStringList& lignes) const;
     // Reads the "@" record that begins at lignes[i], leaving i on the first line after it.
-    // A stamp already in liensDerivees is a further showing of an area read before: the
-    // record is read in full and dropped, and "window;stamp" goes to liensAires. Otherwise
-    // the stamp joins liensDerivees and the area is appended to this list. Problems are
-    // reported in one French message naming the line; what was read is kept. A record of an
-    // unknown kind is skipped up to the next "@" line or separator line. Returns false when
-    // something could not be read.
+    // A record that repeats line for line one read before (liensDerivees) is a further
+    // showing of that area: the record is read in full, and "window;stamp" goes to liensAires
+    // (for a transformed area, once its document is read and its mother found the same, else
+    // it becomes an area of its own: ListeIdentifiants::NoteRepetition). Otherwise the area
+    // is appended to this list, under a new stamp when the one written is read already or
+    // held by an area of any window, and its stamp joins liensDerivees with its record.
+    // Problems are reported in one French message naming the line; what was read is kept. A
+    // record of an unknown kind is skipped up to the next "@" line or separator line. Returns
+    // false when something could not be read.
     bool LitAire(const QStringList& lignes, int& i, ListeIdentifiants& liensDerivees, QStringList& liensAires);
 
     int Nombre() const { return static_cast<int>(Aires.size()); }
@@ -296,6 +300,11 @@ public:
 
     int NumeroFenetre;
     std::vector<std::shared_ptr<GCAire>> Aires;
+
+private:
+    // An area read from a document, under that stamp, into the list: its relations parsed
+    // from its constraint lines, its report written.
+    void AjouteLue(const std::shared_ptr<GCAire>& aire, const QString& empreinte);
 };
 
 // The first area with that stamp over every window's list (window order), or null.

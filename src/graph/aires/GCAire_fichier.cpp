@@ -90,9 +90,12 @@ bool GCListAires::LitAire(const QStringList& lignes, int& i, ListeIdentifiants& 
     if (champs.isEmpty())
         return passe(QStringLiteral("l'en-tête est incomplet, l'aire est ignorée"));
 
-    // Read as it will be written, so that a repeated stamp is recognised at once.
-    QString empreinte = TexteDeChamp(champs.at(0));
-    const bool repetee = !empreinte.isEmpty() && liensDerivees.contains(empreinte);
+    // Read as it will be written, so that a repeated stamp is recognised at once. A further
+    // showing of an area read before, its very record, is read in full, then dropped.
+    const QString ecrit = TexteDeChamp(champs.at(0));
+    ListeIdentifiants::Place place{lignes, i - 1, 1, 2, tete.indexOf(QLatin1Char(';'))};
+    QString empreinte = ecrit.isEmpty() ? QString() : liensDerivees.Repetition(ecrit, place);
+    const bool repetee = !empreinte.isEmpty();
 
     int premier = 1;
     int code = 0;
@@ -150,15 +153,36 @@ bool GCListAires::LitAire(const QStringList& lignes, int& i, ListeIdentifiants& 
     if (!complet)
         problemes << QStringLiteral("le fichier s'arrête avant la fin de l'aire");
 
+    signale(problemes);
     if (repetee) {
-        liensAires << QStringLiteral("%1;%2").arg(NumeroFenetre).arg(empreinte);
-        signale(problemes);
+        // The area read before, shown here as well; or, when the mother it names is not here
+        // what it is there, an area of its own.
+        const QString lien = QStringLiteral("%1;%2").arg(NumeroFenetre).arg(empreinte);
+        const QString mere = aire->NomMere();
+        liensDerivees.NoteRepetition(
+            NumeroFenetre, ecrit, empreinte, mere.isEmpty() ? QStringList() : QStringList{mere},
+            [&liensAires, lien] { liensAires << lien; },
+            [this, aire, &liensDerivees] {
+                aire->FixeNumero(nouveauNumero());
+                const QString propre = NouvelleEmpreinte(aire->Numero());
+                liensDerivees << propre;
+                AjouteLue(aire, propre);
+                return propre;
+            });
         return problemes.isEmpty();
     }
-    if (empreinte.isEmpty())
-        empreinte = NouvelleEmpreinte(aire->Numero());
-    liensDerivees << empreinte;
-    signale(problemes);
+    // Any other record is an area of its own, under a new stamp when its own stands for
+    // another area.
+    empreinte = ecrit.isEmpty() || liensDerivees.contains(ecrit) || AireParEmpreinte(ecrit) ? NouvelleEmpreinte(aire->Numero())
+                                                                                          : ecrit;
+    place.nombre = i - place.debut;
+    liensDerivees.Note(NumeroFenetre, ecrit, empreinte, place);
+    AjouteLue(aire, empreinte);
+    return problemes.isEmpty();
+}
+
+void GCListAires::AjouteLue(const std::shared_ptr<GCAire>& aire, const QString& empreinte)
+{
     if (aire->AnalyseApresLecture()) {
         ListeIneq& liste = ListeInequations();
         liste.clear();
@@ -167,7 +191,6 @@ bool GCListAires::LitAire(const QStringList& lignes, int& i, ListeIdentifiants& 
     }
     aire->FixeEmpreinte(empreinte);
     Ajoute(aire);
-    if (lettre != QLatin1Char('T') && lettre != QLatin1Char('P'))
+    if (aire->Genre() != QLatin1Char('T') && aire->Genre() != QLatin1Char('P'))
         aire->DecritRapport();
-    return problemes.isEmpty();
 }

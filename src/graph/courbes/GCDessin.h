@@ -175,8 +175,11 @@ enum class IssueLecture {
 
 struct LectureCourbe {
     IssueLecture issue = IssueLecture::Arret;
-    PtrCourbe courbe;          // Courbe: the curve read; Repetee: the dropped copy
-    QString identifiant;       // the record's identifier (replaced when it held no "/")
+    PtrCourbe courbe;          // Courbe: the curve read; Repetee: the copy read (dropped, or
+                               // made a curve of its own: ListeIdentifiants::NoteRepetition)
+    QString ecrit;             // the record's identifier (replaced when it held no "/")
+    QString identifiant;       // the identifier the curve stands under: ecrit, a new one when
+                               // ecrit stands for another curve, the repeated curve's (Repetee)
     QString lien;              // Repetee: window number + ";" + identifier
     QString message;           // French: why the reading ends, or what was passed over
     QStringList avertissements;  // fields that could not be read and kept their default
@@ -184,8 +187,11 @@ struct LectureCourbe {
 
 // Reads one "&" record whose first line is premiereLigne, the line the source handed out
 // last. fenetre is the number of the window being filled. liensDerivees holds every curve
-// and area identifier read so far in this opening; a new identifier is appended to it.
-// A new curve takes its number from CompteurCourbes.
+// and area identifier read so far in this opening, with their records: a record that repeats
+// one of them line for line (its "!" block included) is Repetee, and the document's reader
+// says what it becomes (ListeIdentifiants::NoteRepetition); any other is a new curve, under
+// a new identifier when the one written is read already or held by a curve of any window,
+// noted with its record. A new curve takes its number from CompteurCourbes.
 LectureCourbe LitCourbe(const QString& premiereLigne, SourceLignes& source, int fenetre,
                         ListeIdentifiants& liensDerivees);
 

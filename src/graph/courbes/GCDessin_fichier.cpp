@@ -18,6 +18,7 @@
 // header fields, range line, style fields, own label, texts line and tail).
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 #include "expression/etat.h"
 #include "graph/courbes/GCDessin.h"
@@ -326,11 +327,25 @@ LectureCourbe LitCourbe(const QString& premiereLigne, SourceLignes& source, int 
         return r;
     }
 
-    // A further showing of a curve already read is read in full, then dropped.
+    // A further showing of a curve already read, its very record, is read in full, then
+    // dropped. Any other record is a curve of its own, under a new identifier when its own
+    // stands for another curve.
     const int numero = etatGraphe().CompteurCourbes;
     if (!identifiant.contains(QLatin1Char('/')))
         identifiant = QString::number(numero) + horodatage();
-    const bool jetable = liensDerivees.contains(identifiant);
+    const QString ecrit = identifiant;
+    ListeIdentifiants::Place place{source.lignes(), debut - 1};
+    place.debutChamp = premiereLigne.indexOf(QLatin1Char(';')) + 1;
+    place.finChamp = premiereLigne.indexOf(QLatin1Char(';'), place.debutChamp);
+    if (place.debutChamp == 0 || place.finChamp < 0)
+        place.debutChamp = place.finChamp = premiereLigne.size();
+    identifiant = liensDerivees.Repetition(ecrit, place);
+    const bool jetable = !identifiant.isEmpty();
+    if (!jetable)
+        identifiant = liensDerivees.contains(ecrit) || CourbeParIdentifiantPartout(ecrit)
+                          ? QString::number(numero) + horodatage()
+                          : ecrit;
+    r.ecrit = ecrit;
     r.identifiant = identifiant;
 
     PtrCourbe c = CreeCourbe(lettre, fenetre, jetable ? 0 : numero);
@@ -355,7 +370,12 @@ LectureCourbe LitCourbe(const QString& premiereLigne, SourceLignes& source, int 
         r.lien = QStringLiteral("%1;%2").arg(fenetre).arg(identifiant);
         return r;
     }
-    liensDerivees << identifiant;
+    // The record, with the "!" block that follows it: a further showing repeats both.
+    const QString apres = source.lignes().value(source.numero());
+    const int fin = std::min(source.numero() + (apres.startsWith(QLatin1Char('!')) ? 1 + LignesDuBloc(apres) : 0),
+                             int(source.lignes().size()));
+    place.nombre = fin - debut + 1;
+    liensDerivees.Note(fenetre, ecrit, identifiant, place);
     InscritNom(*c);
     r.issue = IssueLecture::Courbe;
     return r;

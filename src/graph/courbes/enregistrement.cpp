@@ -1,5 +1,7 @@
 #include "graph/courbes/enregistrement.h"
 
+#include <algorithm>
+
 #include "graph/fichiers/fichiertexte.h"
 
 LecteurEnregistrement::LecteurEnregistrement(SourceLignes& source, int debut)
@@ -68,12 +70,16 @@ void LecteurEnregistrement::passeJusquAuSeparateur()
             l.chop(1);
         if (l.isEmpty() || l == QLatin1String(" "))
             return;
-        if (l.startsWith(QLatin1Char('!'))) {
-            QString reste = l.mid(1);
-            int n = 0;
-            if (LitEntier(PremierChamp(reste), n))
-                for (int k = 0; k < n && !source_.fin(); ++k)
-                    source_.suivante();
-        }
+        for (int k = 0, n = LignesDuBloc(l); k < n && !source_.fin(); ++k)
+            source_.suivante();
     }
+}
+
+int LignesDuBloc(const QString& ligne)
+{
+    if (!ligne.startsWith(QLatin1Char('!')))
+        return 0;
+    QString reste = ligne.mid(1);
+    int n = 0;
+    return LitEntier(PremierChamp(reste), n) ? std::max(n, 0) : 0;
 }

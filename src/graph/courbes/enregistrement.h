@@ -31,6 +31,10 @@ void LitChamps(QString& ligne, Textes& textes)
         t = PremierChamp(ligne);
 }
 
+// The number of data lines that a "!" line announces (0 for any other line, or a count
+// that does not read).
+int LignesDuBloc(const QString& ligne);
+
 // The bounds of a new curve, written for a curve that keeps none of its own.
 inline const QString BornesParDefaut = QStringLiteral("-5;5;0.125;");
 

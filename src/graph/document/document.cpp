@@ -145,6 +145,9 @@ public:
     {
     }
 
+    // A reading cut short by an error leaves the repetitions it read waiting: they go.
+    ~LecteurDocument() { liens_.LiensDerivees.OublieRepetitions(); }
+
     RapportLecture lit(const QList<int>& lignesRefusees);
 
 private:
@@ -203,6 +206,8 @@ private:
     void litImage(int n);
     void litFonctionAux(const QString& ligne, int n);
     void litCourbe(const QString& ligne, int n);
+    // A curve read from the document into the window.
+    void ajouteCourbe(const PtrCourbe& c);
     void litBloc(const QString& ligne, int n);
     void trouveFichiersCourbe(GCCourbe& c) const;
     void finitFonctionsAux();
@@ -419,19 +424,30 @@ void LecteurDocument::litCourbe(const QString& ligne, int n)
         probleme(n, a);
     switch (derniere_.issue) {
     case IssueLecture::Courbe:
-        derniere_.courbe->DossierDocument = dossier_;
-        trouveFichiersCourbe(*derniere_.courbe);
-        if (QStringLiteral("BCLW").contains(derniere_.courbe->TypeCourbe.toUpper()))
-            if (const auto copie = copies_.constFind(derniere_.courbe->Libelle1); copie != copies_.constEnd())
-                derniere_.courbe->CopieDonnees = *copie;
-        m_.Dessin.AjouteCourbe(derniere_.courbe);
-        derniere_.courbe->Journalise();
+        ajouteCourbe(derniere_.courbe);
         ++reconnus_;
         break;
-    case IssueLecture::Repetee:
-        liens_.LiensCourbes << derniere_.lien;
+    case IssueLecture::Repetee: {
+        // The curve read before, shown here as well; or, when a mother it names is not here
+        // what it is there, a curve of its own.
+        const PtrCourbe c = derniere_.courbe;
+        QStringList meres;
+        for (const QString& m : {c->Mere1, c->Mere2})
+            if (!m.isEmpty())
+                meres << m;
+        liens_.LiensDerivees.NoteRepetition(
+            m_.Numero, derniere_.ecrit, derniere_.identifiant, meres,
+            [this, lien = derniere_.lien] { liens_.LiensCourbes << lien; },
+            [this, c] {
+                c->Numero = nouveauNumero();
+                c->NouvelIdentifiant();
+                liens_.LiensDerivees << c->Identifiant;
+                ajouteCourbe(c);
+                return c->Identifiant;
+            });
         ++reconnus_;
         break;
+    }
     case IssueLecture::Ignoree:
         probleme(n, derniere_.message);
         break;
@@ -440,6 +456,17 @@ void LecteurDocument::litCourbe(const QString& ligne, int n)
         break;
     }
     recueille(n);
+}
+
+void LecteurDocument::ajouteCourbe(const PtrCourbe& c)
+{
+    c->DossierDocument = dossier_;
+    trouveFichiersCourbe(*c);
+    if (QStringLiteral("BCLW").contains(c->TypeCourbe.toUpper()))
+        if (const auto copie = copies_.constFind(c->Libelle1); copie != copies_.constEnd())
+            c->CopieDonnees = *copie;
+    m_.Dessin.AjouteCourbe(c);
+    c->Journalise();
 }
 
 // The files a curve reads (imposed values, data of a list of points) stored as paths of
@@ -487,6 +514,7 @@ RapportLecture LecteurDocument::lit(const QList<int>& lignesRefusees)
     m_.Dessin.Visible = false;
     m_.Dessin.NumeroFenetre = m_.Numero;
     m_.Aires.NumeroFenetre = m_.Numero;
+    liens_.Fenetres << m_.Numero;
 
     int inconnues = 0, premiereInconnue = 0;
     QChar marqueInconnue;
@@ -596,6 +624,7 @@ RapportLecture LecteurDocument::lit(const QList<int>& lignesRefusees)
             break;
         }
     }
+    liens_.LiensDerivees.ResoutRepetitions();
     finitFonctionsAux();
     relitRepere();
     // Reading a record evaluates with the record's own parameters: the current values stay

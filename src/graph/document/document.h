@@ -70,12 +70,20 @@ struct ModeleDocument {
 // The pending links of one opening: the opener creates them empty, every document of the
 // opening is read with them, and the frame resolves them once the last one is read.
 struct LiensEnAttente {
-    // Every curve and area identifier read so far (added once its object is in a list).
+    // Every curve and area identifier read so far (added once its object is in a list), with
+    // the records read under each identifier as written.
     ListeIdentifiants LiensDerivees;
-    // "window;identifier" of curve and area records that repeat an identifier already read:
+    // "window;identifier" of curve and area records that repeat a record already read:
     // the same object is to be shown in that window as well.
     QStringList LiensCourbes;
     QStringList LiensAires;
+    // The windows whose documents this opening read.
+    QList<int> Fenetres;
+
+    // The references that the objects read into that window make to curves and areas (the
+    // mothers of curves and of transformed areas, the curves and areas of texts) follow the
+    // identifiers this opening renewed (ListeIdentifiants::Suit).
+    void SuitIdentifiants(int fenetre, GCDessin& dessin, GCListTextes& textes, GCListAires& aires) const;
 };
 
 // ---------------------------------------------------------------------------------------

@@ -100,6 +100,8 @@ public:
     // True when a line was asked for after the end.
     bool depasse() const { return depasse_; }
     int restantes() const { return int(lignes_.size()) - suivante_; }
+    // Every line, handed out or not.
+    const QStringList& lignes() const { return lignes_; }
 
 private:
     QStringList lignes_;

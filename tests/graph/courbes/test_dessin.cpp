@@ -376,7 +376,7 @@ TEST_F(Dessins, IdentifiantsRemplacesRepetesEtNomsDejaPris)
     GCDessin d2;
     d2.NumeroFenetre = 2;
     const int compteur = etatGraphe().CompteurCourbes;
-    const QStringList repetes = {"&X;1/2/3;0;", "-5;5;0.125;f;0;", "v;f;clRed;0;1;0;f;v;", "#2 de fn1;;h;", "0;",
+    const QStringList repetes = {"&X;1/2/3;0;", "-5;5;0.125;f;0;", "v;f;clRed;0;1;0;f;v;", "y;;h;", "0;",
                                  "&Y;9/9/9;0;", "-5;5;0.125;f;0;", "v;f;clRed;0;1;0;f;v;", "z;;k;", "0;"};
     Lit(repetes, d2, o);
     EXPECT_EQ(o.liensCourbes, QStringList({"2;1/2/3"}));
@@ -523,17 +523,17 @@ TEST_F(Dessins, FichierDeDonneesPerduNEmpechePasLaSauvegarde)
 
 TEST_F(Dessins, BlocDUneCourbeRepeteeConsommeSansRienEcrire)
 {
-    const QStringList doc = {"&L;1/1/1;0;", "v;f;clRed;0;1;0;f;v;", "C:\\tp\\mesures.txt;;p;", "0;", "!1;", "1;2"};
+    // A data line that reads as a record.
+    const QStringList doc = {"&L;1/1/1;0;", "v;f;clRed;0;1;0;f;v;", "C:\\tp\\mesures.txt;;p;", "0;", "!1;", "&Y;faux;"};
     GCDessin d1, d2;
     Ouverture o;
     Lit(doc, d1, o);
     ASSERT_EQ(o.copies.size(), 1);
     QStringList doc2 = doc;
-    doc2[5] = "&Y;faux;";
     doc2 << " " << "&Y;2/2/2;0;" << "-5;5;0.1;f;0;" << "v;f;clRed;0;1;0;f;v;" << "x;;r;" << "0;";
     Lit(doc2, d2, o);
     EXPECT_EQ(o.copies.size(), 1);
-    EXPECT_EQ(LitFichierTexte(o.copies[0]).lignes, QStringList({"1;2"}));
+    EXPECT_EQ(LitFichierTexte(o.copies[0]).lignes, QStringList({"&Y;faux;"}));
     EXPECT_EQ(d2.Nombre(), 1);
     EXPECT_EQ(o.arret, QString());
 }
