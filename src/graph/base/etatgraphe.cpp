@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -26,34 +29,42 @@ public:
     bool demandeOuiNon(const QString&) override { return false; }
 };
 
+// The system's lock of a file: flock, or what tests put in its place (a network file system
+// where locks cannot be taken).
+using FonctionVerrou = int (*)(int, int);
+
 // A lock file held by an open descriptor: the system lets it go when its process ends,
-// however it ends, so that a free lock means a dead owner. Taking it writes nothing.
+// however it ends, so that a free lock means a dead owner. The file also names its owner,
+// host and process number ("host\npid\n"), and says when the owner could not take the lock
+// at all ("sans verrou"): then its liveness is known from the host and process number alone.
 class Verrou {
 public:
-    explicit Verrou(const QString& chemin) : chemin_(chemin) {}
-    ~Verrou() { libere(); }
+    enum Etat { Pris, Tenu, Impossible };
+
+    Verrou(const QString& chemin, FonctionVerrou verrouille) : chemin_(chemin), verrouille_(verrouille ? verrouille : ::flock) {}
+    ~Verrou() { lache(); }
     Verrou(const Verrou&) = delete;
     Verrou& operator=(const Verrou&) = delete;
 
-    // Takes the lock without waiting (the file is made when missing); false when a live
-    // process holds it.
-    bool prend()
+    // Tries the lock without waiting: Pris (free, now ours), Tenu (a live process holds it)
+    // or Impossible (no such file, or locks cannot be taken here).
+    Etat prend()
     {
         if (fd_ >= 0)
-            return true;
-        fd_ = ::open(QFile::encodeName(chemin_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            return Pris;
+        fd_ = ::open(QFile::encodeName(chemin_).constData(), O_RDWR | O_CLOEXEC);
         if (fd_ < 0)
-            return false;
-        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd_);
-            fd_ = -1;
-            return false;
-        }
-        return true;
+            return Impossible;
+        if (verrouille_(fd_, LOCK_EX | LOCK_NB) == 0)
+            return Pris;
+        const Etat etat = errno == EWOULDBLOCK ? Tenu : Impossible;
+        lache();
+        return etat;
     }
-    // Makes the lock of a folder of this run and takes it before its name shows: a run
-    // that cleans the dead folders never finds it free while this one lives (it would if
-    // it came between making the file and taking the lock).
+    // Makes the lock of a folder of this run, names this run in it, and takes it before its
+    // name shows: a run that cleans the dead folders never finds it free while this one lives
+    // (it would if it came between making the file and taking the lock). Where locks cannot
+    // be taken, the file says so and stays: the host and process number keep the folder.
     bool creeEtPrend()
     {
         if (fd_ >= 0)
@@ -63,26 +74,49 @@ public:
         fd_ = ::open(provisoire.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ < 0)
             return false;
-        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::rename(provisoire.constData(), nom.constData()) != 0) {
+        const bool pris = verrouille_(fd_, LOCK_EX | LOCK_NB) == 0;
+        const QByteArray proprietaire = QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(::getpid())
+                                        + '\n' + (pris ? "" : SansVerrou + QByteArray("\n"));
+        if (::write(fd_, proprietaire.constData(), std::size_t(proprietaire.size())) != proprietaire.size()
+            || ::rename(provisoire.constData(), nom.constData()) != 0) {
             ::unlink(provisoire.constData());
-            ::close(fd_);
-            fd_ = -1;
+            lache();
             return false;
         }
         return true;
     }
+    // True when the owner that the file names is known to be gone: it took its lock and the
+    // lock is free (etat Pris), or it names a process of this host that no longer runs.
+    bool proprietaireMort(Etat etat) const
+    {
+        QFile f(chemin_);
+        const QList<QByteArray> lignes = f.open(QIODevice::ReadOnly) ? f.read(4096).split('\n') : QList<QByteArray>();
+        const bool sansVerrou = lignes.size() > 2 && lignes[2] == SansVerrou;
+        if (etat == Pris && !sansVerrou)
+            return true;
+        bool nombre = false;
+        const pid_t pid = lignes.size() > 1 ? pid_t(lignes[1].toLong(&nombre)) : 0;
+        return nombre && pid > 0 && QString::fromUtf8(lignes[0]) == QSysInfo::machineHostName() && ::kill(pid, 0) != 0
+               && errno == ESRCH;
+    }
+    // Lets the lock go.
+    void lache()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
     // Removes the lock file and lets the lock go.
     void libere()
     {
-        if (fd_ < 0)
-            return;
         QFile::remove(chemin_);
-        ::close(fd_);
-        fd_ = -1;
+        lache();
     }
 
 private:
+    static constexpr const char* SansVerrou = "sans verrou";
     QString chemin_;
+    FonctionVerrou verrouille_;
     int fd_ = -1;
 };
 
@@ -91,6 +125,14 @@ private:
 struct DossierVivant {
     explicit DossierVivant(const QString& modele) : dossier(modele) {}
     DossierVivant() = default;
+    // The lock goes first, then the folder.
+    ~DossierVivant()
+    {
+        if (verrou)
+            verrou->libere();
+    }
+    DossierVivant(const DossierVivant&) = delete;
+    DossierVivant& operator=(const DossierVivant&) = delete;
     QTemporaryDir dossier;
     std::unique_ptr<Verrou> verrou;
 };
@@ -115,23 +157,12 @@ QString fichierVerrou(const QString& dossier)
     return dossier + QStringLiteral(".verrou");
 }
 
-// Removes a folder and what it holds, file by file, until told to stop; true when it is gone.
-bool retireDossier(const QString& chemin, const std::atomic<bool>& arret)
+// The working folders that runs killed or crashed left under base: their owner is known to
+// be gone (Verrou::proprietaireMort), or their lock was never made. A live run's folder is
+// never touched, nor one whose owner cannot be known.
+void retireDossiersMorts(const QString& base, const std::atomic<bool>& arret, FonctionVerrou verrouille)
 {
-    QDirIterator it(chemin, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (arret)
-            return false;
-        QFile::remove(it.next());
-    }
-    return QDir(chemin).removeRecursively();
-}
-
-// The working folders that runs killed or crashed left under base: their lock is free (its
-// process is gone) or was never made. A live run's folder is never touched.
-void retireDossiersMorts(const QString& base, const std::atomic<bool>& arret)
-{
+    const auto continuer = [&arret] { return !arret; };
     const QFileInfoList dossiers =
         QDir(base).entryInfoList({QStringLiteral("travail-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& info : dossiers) {
@@ -142,13 +173,13 @@ void retireDossiersMorts(const QString& base, const std::atomic<bool>& arret)
         if (!QFileInfo::exists(cheminVerrou)) {
             // A run that has not made its lock yet is a second old at most.
             if (info.lastModified().secsTo(QDateTime::currentDateTime()) > 60)
-                retireDossier(chemin, arret);
+                RetireDossierEntier(chemin, continuer);
             continue;
         }
-        Verrou verrou(cheminVerrou);
-        if (!verrou.prend())
+        Verrou verrou(cheminVerrou, verrouille);
+        if (const Verrou::Etat etat = verrou.prend(); etat == Verrou::Tenu || !verrou.proprietaireMort(etat))
             continue;
-        if (retireDossier(chemin, arret))
+        if (RetireDossierEntier(chemin, continuer))
             verrou.libere();  // removes the lock file
     }
     // Locks left without their folder (a run that ended between the two).
@@ -157,8 +188,8 @@ void retireDossiersMorts(const QString& base, const std::atomic<bool>& arret)
             return;
         if (QFileInfo::exists(info.absoluteFilePath().chopped(7)))
             continue;
-        Verrou verrou(info.absoluteFilePath());
-        if (verrou.prend())
+        Verrou verrou(info.absoluteFilePath(), verrouille);
+        if (const Verrou::Etat etat = verrou.prend(); etat != Verrou::Tenu && verrou.proprietaireMort(etat))
             verrou.libere();
     }
 }
@@ -169,11 +200,11 @@ void retireDossiersMorts(const QString& base, const std::atomic<bool>& arret)
 class Nettoyage {
 public:
     ~Nettoyage() { arrete(); }
-    void lance(const QString& base)
+    void lance(const QString& base, FonctionVerrou verrouille)
     {
         arrete();
         arret_ = false;
-        fil_ = std::thread([this, base] { retireDossiersMorts(base, arret_); });
+        fil_ = std::thread([this, base, verrouille] { retireDossiersMorts(base, arret_, verrouille); });
     }
     void attend()
     {
@@ -231,9 +262,24 @@ void reinitialiseGraphe()
     dossiersQuittes().clear();
 }
 
+bool RetireDossierEntier(const QString& chemin, const std::function<bool()>& continuer)
+{
+    const QFileInfoList entrees =
+        QDir(chemin).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entree : entrees) {
+        if (!continuer())
+            return false;
+        if (entree.isDir() && !entree.isSymLink())
+            RetireDossierEntier(entree.absoluteFilePath(), continuer);
+        else
+            QFile::remove(entree.absoluteFilePath());
+    }
+    return continuer() && QDir().rmdir(chemin);
+}
+
 void LanceNettoyageDossiers()
 {
-    nettoyage().lance(baseDossiersTravail());
+    nettoyage().lance(baseDossiersTravail(), etatGraphe().VerrouFichier);
 }
 
 void AttendNettoyageDossiers()
@@ -259,7 +305,7 @@ QString dossierTravail()
     dossier = std::make_unique<DossierVivant>(QDir(base).filePath("travail-XXXXXX"));
     if (!dossier->dossier.isValid())
         dossier = std::make_unique<DossierVivant>();
-    dossier->verrou = std::make_unique<Verrou>(fichierVerrou(dossier->dossier.path()));
+    dossier->verrou = std::make_unique<Verrou>(fichierVerrou(dossier->dossier.path()), etat.VerrouFichier);
     dossier->verrou->creeEtPrend();
     etat.DossierTravail = dossier->dossier.path();
     return etat.DossierTravail;
@@ -283,7 +329,7 @@ bool ChangeDossierTemp(const QString& chemin, QString& erreur)
     }
     essai.close();
     essai.remove();
-    nouveau->verrou = std::make_unique<Verrou>(fichierVerrou(nouveau->dossier.path()));
+    nouveau->verrou = std::make_unique<Verrou>(fichierVerrou(nouveau->dossier.path()), etat.VerrouFichier);
     nouveau->verrou->creeEtPrend();
     if (dossierTemporaire())
         dossiersQuittes().push_back(std::move(dossierTemporaire()));

@@ -160,6 +160,10 @@ struct EtatGraphe {
     // The point caches that a trace left before its end (stopped, or cut short by a stop
     // further on): they hold the start of their curve only, until a trace of it ends.
     QSet<QString> CachesInacheves;
+    // The lock of a file (flock's arguments and result; none: flock itself) by which the
+    // working folders tell a live run from a dead one; tests put in its place one that fails
+    // as on a network file system.
+    int (*VerrouFichier)(int fd, int operation) = nullptr;
 };
 
 EtatGraphe& etatGraphe();
@@ -175,10 +179,15 @@ Interlocuteur& interlocuteur();
 // The working folder of this run, created on first use.
 QString dossierTravail();
 // Removes, in a thread of its own, the working folders that runs killed or crashed left in
-// the temporary folder (their lock is free); a live run's folder is never touched. The
-// program starts it once its window shows, and never waits for it; the reset and the end of
-// the program stop it between two files (what is left goes at a later start).
+// the temporary folder (their lock is free, or, where locks cannot be taken, the process
+// their lock file names is gone from this host); a live run's folder is never touched, nor
+// one of another host whose lock tells nothing. The program starts it once its window shows,
+// and never waits for it; the reset and the end of the program stop it between two entries
+// (what is left goes at a later start).
 void LanceNettoyageDossiers();
+// Removes a folder and what it holds, entry by entry (files and folders alike), while
+// continuer() says so; true when the folder is gone.
+bool RetireDossierEntier(const QString& chemin, const std::function<bool()>& continuer);
 // Waits until that removal has ended.
 void AttendNettoyageDossiers();
 // The temporary folder chosen in the options: made with its parents when missing, and a new

@@ -274,6 +274,9 @@ TEST_F(FichiersTravail, DossiersDesSessionsMortesEffacesAuDemarrageLesVivantsRes
     const QString autre = cree("autre");
 
     reinitialiseGraphe();
+    // The folder of the run that ended goes with its lock.
+    EXPECT_FALSE(QFileInfo::exists(travail));
+    EXPECT_FALSE(QFileInfo::exists(travail + ".verrou"));
     const QString nouveau = dossierTravail();
     for (const QString& attend : {mort, ancien})
         EXPECT_TRUE(QFileInfo::exists(attend)) << attend.toStdString();
@@ -287,4 +290,83 @@ TEST_F(FichiersTravail, DossiersDesSessionsMortesEffacesAuDemarrageLesVivantsRes
     // This run's own folder has its lock, taken.
     QLockFile autreRun(nouveau + ".verrou");
     EXPECT_FALSE(autreRun.tryLock(0));
+}
+
+// Where locks cannot be taken at all (a home folder on a network file system), a run's lock
+// file names its host and process: a run started later keeps the folders of the runs that
+// live, however old, and those of another host; it removes those of the runs gone.
+TEST_F(FichiersTravail, SansVerrousLesDossiersDesSessionsVivantesRestent)
+{
+    const QString temp = racine.filePath("temp");
+    reinitialiseGraphe();
+    etatGraphe().VerrouFichier = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    // Another run, in a process of its own that makes its working folder, says where, then
+    // lives (vivant) or ends at once.
+    const auto autreSession = [&temp](bool vit, pid_t& pid) {
+        int tube[2];
+        EXPECT_EQ(pipe(tube), 0);
+        pid = fork();
+        if (pid == 0) {
+            QString erreur;
+            etatGraphe().DossierTravail.clear();
+            const QByteArray dossier = ChangeDossierTemp(temp, erreur) ? etatGraphe().DossierTravail.toUtf8() : "";
+            if (write(tube[1], dossier.constData(), std::size_t(dossier.size())) < 0)
+                _exit(1);
+            ::close(tube[1]);
+            while (vit)
+                pause();
+            _exit(0);
+        }
+        ::close(tube[1]);
+        QByteArray dossier;
+        char tampon[4096];
+        for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;)
+            dossier.append(tampon, n);
+        ::close(tube[0]);
+        return QString::fromUtf8(dossier);
+    };
+    pid_t vivant = 0, fini = 0;
+    const QString dossierVivant = autreSession(true, vivant);
+    const QString dossierFini = autreSession(false, fini);
+    ASSERT_EQ(waitpid(fini, nullptr, 0), fini);
+    ASSERT_FALSE(dossierVivant.isEmpty());
+    ASSERT_FALSE(dossierFini.isEmpty());
+    const QString ailleurs = QDir(temp).filePath("travail-ailleurs");
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    EcritOctets(ailleurs + ".verrou", "une-autre-machine\n4242\nsans verrou\n");
+    const QString nouveau = dossierTravail();
+    for (const QString& d : {dossierVivant, dossierFini, ailleurs, nouveau})
+        std::filesystem::last_write_time(d.toStdString(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+    LanceNettoyageDossiers();
+    AttendNettoyageDossiers();
+    kill(vivant, SIGKILL);
+    ASSERT_EQ(waitpid(vivant, nullptr, 0), vivant);
+    EXPECT_FALSE(QFileInfo::exists(dossierFini));
+    EXPECT_FALSE(QFileInfo::exists(dossierFini + ".verrou"));
+    for (const QString& reste : {dossierVivant, ailleurs, nouveau})
+        EXPECT_TRUE(QFileInfo::exists(reste)) << reste.toStdString();
+    // Once its process is gone, a later start takes its folder away.
+    LanceNettoyageDossiers();
+    AttendNettoyageDossiers();
+    EXPECT_FALSE(QFileInfo::exists(dossierVivant));
+    EXPECT_TRUE(QFileInfo::exists(ailleurs));
+    EXPECT_TRUE(QFileInfo::exists(nouveau));
+}
+
+// The removal of a dead run's folder stops between any two entries when told to (the end of
+// the program does not wait for it), in folders of folders as well; a later one ends it.
+TEST_F(FichiersTravail, RetraitDUnDossierSArreteEntreDeuxEntrees)
+{
+    const QString mort = racine.filePath("temp/travail-mort");
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(QDir().mkpath(mort + QStringLiteral("/d%1/e").arg(i)));
+    int appels = 0;
+    EXPECT_FALSE(RetireDossierEntier(mort, [&appels] { return ++appels <= 10; }));
+    EXPECT_GE(QDir(mort).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 35);
+    EXPECT_TRUE(RetireDossierEntier(mort, [] { return true; }));
+    EXPECT_FALSE(QFileInfo::exists(mort));
 }
