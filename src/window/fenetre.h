@@ -423,7 +423,10 @@ public:
     // The window's records, in document order.
     QStringList EcrireFenetre();
     // Writes the window's document to that path; a failure is shown ("Impossible
-    // d'enregistrer ...") and leaves the previous file whole.
+    // d'enregistrer ...") and leaves the previous file whole. A background picture among the
+    // working files (a zoom's), which go at the end of the run, is first written beside the
+    // document under a name of its own ("cours-fond.bmp", else "cours-fond~2.bmp"...), which
+    // the window and the document then name.
     RapportEcriture EnregistreFenetre(const QString& chemin);
     // Reads a document into this new, empty window, with the pending links of the opening,
     // and applies what it holds: title, geometry (kept within the size bounds and on

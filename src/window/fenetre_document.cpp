@@ -1,6 +1,7 @@
 // The graph window's side of its document file: what the window itself carries into the
 // document (title, geometry, background, comment, menu file), and what it takes back from
 // one. The records themselves are read and written by graph/document/document.cpp.
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,6 +11,8 @@
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCDessin.h"
 #include "graph/document/document.h"
+#include "graph/export/imagefichier.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "graph/repere/GCRepere.h"
 #include "graph/textes/GCTexte.h"
@@ -91,6 +94,19 @@ QStringList TForm1::EcrireFenetre()
 
 RapportEcriture TForm1::EnregistreFenetre(const QString& chemin)
 {
+    if (!ImageFond.isNull() && DansDossiersDeTravail(FichierImage)) {
+        const QFileInfo document(chemin);
+        const QString base = QDir(document.absolutePath()).filePath(document.completeBaseName() + QStringLiteral("-fond"));
+        QString image = base + QStringLiteral(".bmp");
+        for (int n = 2; QFileInfo::exists(image) || QFileInfo(image).isSymLink(); ++n)
+            image = base + QStringLiteral("~%1.bmp").arg(n);
+        RapportEcriture r;
+        if (!EnregistreImage(ImageFond, image, FormatImage::Bitmap, &r.erreur)) {
+            interlocuteur().message(r.erreur);
+            return r;
+        }
+        FichierImage = image;
+    }
     remplitDocument();
     // The menu file named so that the document finds it again from where it is written.
     if (!CheminMenus.isEmpty())

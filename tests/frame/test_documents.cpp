@@ -594,6 +594,59 @@ TEST_F(Documents, UnFichierNommeDansLeDossierDeTravailEstRefuse)
     EXPECT_EQ(un->Dessin().Nombre(), 0);
 }
 
+// A zoom of a window with a background picture and points drawn with the mouse, saved, the
+// program closed: the document names no working file (they went with the run); the picture
+// stays beside it and comes back, as do the points, which the document carries.
+TEST_F(Documents, UnDocumentEnregistreNeNommeAucunFichierDeTravail)
+{
+    QImage bleue(40, 30, QImage::Format_RGB32);
+    bleue.fill(Qt::blue);
+    ASSERT_TRUE(bleue.save(doc("fond.png")));
+    TMainForm& f = demarreVisible(options());
+    TForm1* un = fenetre(1);
+    BoitesScriptees boites;
+    GardeValeur<BoitesSaisie*> gardeBoites{etatSaisie().boites, &boites};
+    boites.fichier = doc("fond.png");
+    QuandModal([](QWidget* w) { Clique(Enfant<QPushButton>(w, "ButOK")); });
+    un->action("Chargerimages1")->trigger();
+    const QString dessines = QDir(dossierTravail()).filePath("SansNom90.txt");
+    ASSERT_TRUE(EcritFichierTexte(dessines, {"1;1", "2;3"}).ok);
+    auto liste = std::make_shared<GCCourbe>(QLatin1Char('L'), un->numero(), nouveauNumero());
+    liste->NouvelIdentifiant();
+    liste->Libelle1 = dessines;
+    un->Dessin().AjouteCourbe(liste);
+    PeintEntier(*un);
+    QuandModal([](QWidget* w) {
+        Tape(Enfant<QLineEdit>(w, "EdCoef"), "2");
+        Tape(Enfant<QLineEdit>(w, "EdXo"), "0");
+        Tape(Enfant<QLineEdit>(w, "EdYo"), "0");
+        Clique(Enfant<QPushButton>(w, "ButOK"));
+    });
+    un->action("Automatique1")->trigger();
+    TForm1* zoom = fenetre(2);
+    ASSERT_TRUE(zoom);
+    PeintEntier(*zoom);
+    ASSERT_FALSE(zoom->ImageFond.isNull());
+    const QImage image = zoom->ImageFond.convertToFormat(QImage::Format_RGB32);
+
+    dialogues.enregistrement = doc("zoom.vrk");
+    dialogues.numeros = {2};
+    ASSERT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+    EXPECT_FALSE(QString::fromLatin1(OctetsDe(doc("zoom.vrk"))).contains(temp.path()));
+    EXPECT_TRUE(QFileInfo::exists(doc("zoom-fond.bmp")));
+
+    TMainForm& g = redemarre();
+    dialogues.ouverture = {doc("zoom.vrk")};
+    g.FileOpenItemClick();
+    TForm1* lue = fenetre(2);
+    ASSERT_TRUE(lue);
+    EXPECT_EQ(lue->ImageFond.convertToFormat(QImage::Format_RGB32), image);
+    ASSERT_EQ(lue->Dessin().Nombre(), 1);
+    PeintEntier(*lue);
+    EXPECT_EQ(LitFichierPoints(lue->Dessin().Courbes[0]->NomFichier()).points.size(), 2u);
+    EXPECT_EQ(repondeur.textes, QStringList());
+}
+
 TEST_F(Documents, CourbeTapeeDansSonDialogueEnregistreeALaSortieEtRetrouvee)
 {
     TMainForm& f = demarreVisible(options());

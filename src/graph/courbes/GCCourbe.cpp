@@ -15,6 +15,7 @@
 #include "expression/formatage.h"
 #include "graph/repere/GCRepere.h"
 #include "graph/base/etatgraphe.h"
+#include "graph/fichiers/emplacements.h"
 #include "graph/fichiers/fichierstravail.h"
 #include "graph/fichiers/fichiertexte.h"
 #include "graph/courbes/enregistrement.h"
@@ -562,7 +563,8 @@ bool GCCourbe::AvecFichierDonnees() const
 
 QString GCCourbe::LigneTextes() const
 {
-    return ChampTexte(Libelle1) + ChampTexte(Libelle2) + ChampTexte(Nom);
+    const bool travail = AvecFichierDonnees() && DansDossiersDeTravail(Libelle1.trimmed());
+    return ChampTexte(travail ? PartieNomFichier(Libelle1) : Libelle1) + ChampTexte(Libelle2) + ChampTexte(Nom);
 }
 
 void GCCourbe::LitLigneTextes(QString ligne)

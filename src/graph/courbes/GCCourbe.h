@@ -134,7 +134,10 @@ public:
     // the style line (P, T, X, Y), else the end of the range line (a reader that takes the
     // line after the style line for the texts line must not meet them there).
     virtual bool LigneEtiquette() const { return false; }
-    // The texts line: text 1, text 2 and the name, a field each.
+    // The texts line: text 1, text 2 and the name, a field each. A data file among the
+    // working files (points drawn with the mouse, the copy of a document's data) is named by
+    // its file name only: its data go with it in the "!" block, and the working files with
+    // the run.
     virtual QString LigneTextes() const;
     // Takes it back: the texts (see FixeTextesLus) and the name ("fn" + number when empty).
     virtual void LitLigneTextes(QString ligne);
