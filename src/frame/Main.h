@@ -279,8 +279,9 @@ private:
     void litListe(const QString& chemin, LiensEnAttente& liens, QStringList& introuvables);
     // The mother of that identifier for the curve: in the curve's own window first.
     std::shared_ptr<GCCourbe> mereDe(const GCCourbe& courbe, const QString& identifiant) const;
-    // Where the file dialogs start: the folder last used, else the user's documents folder,
-    // else the home folder.
+    // Where the file dialogs start: the folder last used, else (none chosen yet) the folder
+    // of the active window's document, else the user's documents folder, else the home
+    // folder.
     QString dossierDialogues() const;
 
     ParametresIni parametres_;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 
@@ -123,6 +124,10 @@ TForm1* TMainForm::Nouvellefentre1Click()
 
 QString TMainForm::dossierDialogues() const
 {
+    const TForm1* active = fenetreActive();
+    if (etatGraphe().DernierDossier.isEmpty() && active && !active->CheminDocument.isEmpty()
+        && QFileInfo(active->CheminDocument).absoluteDir().exists())
+        return QFileInfo(active->CheminDocument).absolutePath();
     return DossierPropose();
 }
 
@@ -173,11 +178,34 @@ void TMainForm::litListe(const QString& chemin, LiensEnAttente& liens, QStringLi
     introuvables << liste.problemes;
 }
 
+namespace {
+
+// While documents open, each window keeps the state its document gives it: a maximised one
+// stays so when the next one shows (the area would maximise that one and restore it).
+class EtatsDesDocuments {
+public:
+    explicit EtatsDesDocuments(QMdiArea* zone)
+        : zone_(zone), avant_(zone->testOption(QMdiArea::DontMaximizeSubWindowOnActivation))
+    {
+        zone_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    }
+    ~EtatsDesDocuments() { zone_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, avant_); }
+    EtatsDesDocuments(const EtatsDesDocuments&) = delete;
+    EtatsDesDocuments& operator=(const EtatsDesDocuments&) = delete;
+
+private:
+    QMdiArea* zone_;
+    bool avant_;
+};
+
+}  // namespace
+
 void TMainForm::OuvreFichiers(const QStringList& chemins)
 {
     if (chemins.isEmpty() || ouvertureEnCours_)
         return;
     ouvertureEnCours_ = true;
+    const EtatsDesDocuments etats(zoneMdi_);
     SuiviOuverture suivi(this);
     GardeValeur<SuiviOuverture*> gardeSuivi(suiviOuverture_, &suivi);
     LiensEnAttente liens;
@@ -211,6 +239,7 @@ void TMainForm::FormShow()
             break;
         }
     ouvertureEnCours_ = true;
+    const EtatsDesDocuments etats(zoneMdi_);
     SuiviOuverture suivi(this);
     GardeValeur<SuiviOuverture*> gardeSuivi(suiviOuverture_, &suivi);
     LiensEnAttente liens;
@@ -410,7 +439,9 @@ TMainForm::ResultatSauvegarde TMainForm::FileSaveItemClick()
 {
     if (fenetres().isEmpty())
         return ResultatSauvegarde::Annule;
-    const QString choisi = dialoguesCadre().choisitEnregistrement(this, dossierDialogues());
+    const TForm1* active = fenetreActive();
+    const QString choisi = dialoguesCadre().choisitEnregistrement(
+        this, active && !active->CheminDocument.isEmpty() ? active->CheminDocument : dossierDialogues());
     if (choisi.trimmed().isEmpty())
         return ResultatSauvegarde::Annule;
     const QString nom = QFileInfo(choisi).absoluteFilePath();

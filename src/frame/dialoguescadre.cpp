@@ -1,6 +1,7 @@
 #include "frame/dialoguescadre.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "dialogs/documents/selectionfenetres.h"
 #include "frame/etatcadre.h"
@@ -26,14 +27,18 @@ public:
         return dialogue.selectedFiles();
     }
 
-    QString demandeEnregistrement(QWidget* parent, const QString& dossier) override
+    QString demandeEnregistrement(QWidget* parent, const QString& propose) override
     {
-        QFileDialog dialogue(parent, QStringLiteral("Enregistrer"), dossier);
+        const bool fichier = !QFileInfo(propose).isDir();
+        QFileDialog dialogue(parent, QStringLiteral("Enregistrer"),
+                             fichier ? QFileInfo(propose).absolutePath() : propose);
         dialogue.setObjectName(QStringLiteral("SaveDialog"));
         dialogue.setAcceptMode(QFileDialog::AcceptSave);
         dialogue.setFileMode(QFileDialog::AnyFile);
         dialogue.setNameFilters({FiltreDocuments});
         dialogue.setDefaultSuffix(QStringLiteral("vrk"));
+        if (fichier)
+            dialogue.selectFile(QFileInfo(propose).fileName());
         if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
             return {};
         return dialogue.selectedFiles().constFirst();
@@ -86,9 +91,9 @@ QString HorsDossierDeTravail(const QString& choisi)
 
 }  // namespace
 
-QString DialoguesCadre::choisitEnregistrement(QWidget* parent, const QString& dossier)
+QString DialoguesCadre::choisitEnregistrement(QWidget* parent, const QString& propose)
 {
-    return HorsDossierDeTravail(demandeEnregistrement(parent, dossier));
+    return HorsDossierDeTravail(demandeEnregistrement(parent, propose));
 }
 
 QString DialoguesCadre::choisitTransfosEnregistrement(QWidget* parent, const QString& dossier)

@@ -14,10 +14,11 @@ public:
     // The open dialog, several files at once: the chosen paths in the dialog's order; none
     // when cancelled.
     virtual QStringList choisitOuverture(QWidget* parent, const QString& dossier) = 0;
-    // The save dialog of documents (it asks before replacing the chosen file): the chosen
-    // path; empty when cancelled. A file in a folder of working files, which the end of the
-    // program empties, is refused with its message, as a cancel.
-    QString choisitEnregistrement(QWidget* parent, const QString& dossier);
+    // The save dialog of documents (it asks before replacing the chosen file), opened on
+    // propose, a folder or a file (a document read into the window: its folder, the file
+    // selected): the chosen path; empty when cancelled. A file in a folder of working files,
+    // which the end of the program empties, is refused with its message, as a cancel.
+    QString choisitEnregistrement(QWidget* parent, const QString& propose);
     // The window chooser: the chosen entries in their order; none when cancelled.
     virtual QStringList choisitFenetres(QWidget* parent, const QStringList& entrees) = 0;
     // The open and save dialogs of personal-transformation files ("*.txt"): the chosen
@@ -27,7 +28,7 @@ public:
 
 protected:
     // The save dialogs themselves.
-    virtual QString demandeEnregistrement(QWidget* parent, const QString& dossier) = 0;
+    virtual QString demandeEnregistrement(QWidget* parent, const QString& propose) = 0;
     virtual QString demandeTransfosEnregistrement(QWidget* parent, const QString& dossier) = 0;
 };
 

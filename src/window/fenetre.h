@@ -379,6 +379,7 @@ public:
 
     QString& Commentaire;         // the document's comment: the path of its comments file
     QString DossierDocument;      // folder of the document read into the window, if any
+    QString CheminDocument;       // the document file read into the window or last saved from it
     bool CommentaireAMontrer = true;
     // The comments file was saved by the user in this run (Fichier > Commentaires), wherever
     // the user chose; else it is the document's, read from the document's folder only.

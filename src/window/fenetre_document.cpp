@@ -35,6 +35,13 @@ bool TForm1::estMaximisee() const
 void TForm1::placeFenetre(int gauche, int haut, int largeur, int hauteur, bool maximisee)
 {
     auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QSize vue = sous && sous->mdiArea() ? sous->mdiArea()->viewport()->size() : QSize();
+    // A maximised window takes, once restored, the size it had maximised (the view of the
+    // screen it was saved on) within this view, at its top left corner.
+    if (maximisee && vue.isValid()) {
+        largeur = std::min(largeur, vue.width());
+        hauteur = std::min(hauteur, vue.height());
+    }
     // The bounds are the outer ones: the frame of the sub-window is not part of the client.
     QSize marges(0, 0);
     if (sous && sous->isVisible())
@@ -43,6 +50,7 @@ void TForm1::placeFenetre(int gauche, int haut, int largeur, int hauteur, bool m
     if (!sous)
         return;
     if (maximisee) {
+        sous->move(0, 0);
         sous->showMaximized();
         return;
     }
@@ -51,7 +59,6 @@ void TForm1::placeFenetre(int gauche, int haut, int largeur, int hauteur, bool m
     // Where the document says, but within reach (a document written on a larger screen
     // would open out of sight): the whole window inside the MDI area's view when it fits
     // there, else its top left corner, title bar included, at the view's.
-    const QSize vue = sous->mdiArea() ? sous->mdiArea()->viewport()->size() : QSize();
     const QSize taille = sous->size();
     int x = gauche, y = haut;
     if (vue.isValid()) {
@@ -111,7 +118,10 @@ RapportEcriture TForm1::EnregistreFenetre(const QString& chemin)
     // The menu file named so that the document finds it again from where it is written.
     if (!CheminMenus.isEmpty())
         FichierMenus = NomFichierMenusDocument(CheminMenus, QFileInfo(chemin).absolutePath());
-    return ::EnregistreDocument(chemin, document_->Modele());
+    const RapportEcriture r = ::EnregistreDocument(chemin, document_->Modele());
+    if (r.ok)
+        CheminDocument = QFileInfo(chemin).absoluteFilePath();
+    return r;
 }
 
 RapportLecture TForm1::LitDocument(const QString& chemin, LiensEnAttente& liens)
@@ -134,6 +144,7 @@ RapportLecture TForm1::LitDocument(const QString& chemin, LiensEnAttente& liens)
             ChargerMenus(trouve);
         appliqueDocument();
         DossierDocument = QFileInfo(chemin).absolutePath();
+        CheminDocument = QFileInfo(chemin).absoluteFilePath();
     }
     return r;
 }

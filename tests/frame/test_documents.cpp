@@ -743,6 +743,45 @@ TEST_F(Documents, NomsDEnregistrementEtCeQuUnEnregistrementPeutRemplacer)
     EXPECT_EQ(g.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Annule);
 }
 
+// A document read into a window: Enregistrer proposes that very file, and Ouvrir starts in its
+// folder while no folder was chosen. Saved maximised, it reopens maximised, also from a list
+// that opens another window after it, and restored on a smaller frame it stays within reach.
+TEST_F(Documents, UnDocumentOuvertSeReenregistreSurLuiMemeEtResteMaximise)
+{
+    ASSERT_TRUE(QDir(docs.path()).mkpath("cours"));
+    const QString lecon = doc("cours/lecon.vrk"), suite = doc("cours/suite.vrk");
+    EcritOctetsEssai(lecon, "VIRK 4.26\r\n#Le\xE7on;10;10;300;300;f;clWhite;\r\n");
+    EcritOctetsEssai(suite, "VIRK 4.26\r\n#Suite;20;20;300;300;f;clWhite;\r\n");
+    OptionsCadre o = options();
+    o.documents = {lecon};
+    TMainForm& f = demarreVisible(o);
+    f.FileOpenItemClick();
+    EXPECT_EQ(dialogues.dossier, doc("cours"));
+    EXPECT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Annule);
+    EXPECT_EQ(dialogues.dossier, lecon);
+
+    qobject_cast<QMdiSubWindow*>(fenetre(1)->parentWidget())->showMaximized();
+    dialogues.enregistrement = lecon;
+    ASSERT_EQ(f.FileSaveItemClick(), TMainForm::ResultatSauvegarde::Enregistre);
+    ASSERT_TRUE(EcritListeDocuments(doc("cours/cours.rkv"), {lecon, suite}).ok);
+
+    TMainForm& g = redemarre();
+    g.resize(600, 450);
+    TraiteEvenements();
+    dialogues.ouverture = {doc("cours/cours.rkv")};
+    g.FileOpenItemClick();
+    TraiteEvenements();
+    ASSERT_EQ(g.fenetres().size(), 3);
+    EXPECT_EQ(fenetre(2)->titre(), "Le\u00E7on");
+    EXPECT_TRUE(fenetre(2)->estMaximisee());
+    EXPECT_FALSE(fenetre(3)->estMaximisee());
+    auto* restauree = qobject_cast<QMdiSubWindow*>(fenetre(2)->parentWidget());
+    restauree->showNormal();
+    TraiteEvenements();
+    EXPECT_TRUE(restauree->mdiArea()->viewport()->rect().contains(restauree->geometry()))
+        << restauree->geometry().width() << "x" << restauree->geometry().height() << " in " << restauree->mdiArea()->viewport()->width() << "x" << restauree->mdiArea()->viewport()->height();
+}
+
 TEST_F(Documents, LaLigneDeCommandeOuvreChaqueCheminOuLeCheminQueLesBlancsCoupent)
 {
     const QByteArray document = "VIRK 4.26\r\n#%1;10;10;300;300;f;clWhite;\r\n";
