@@ -29,14 +29,16 @@ public:
     bool demandeOuiNon(const QString&) override { return false; }
 };
 
+// The mark of a lock file whose owner could not take its lock.
+constexpr const char* SansVerrou = "sans verrou";
+
 // The system's lock of a file: flock, or what tests put in its place (a network file system
 // where locks cannot be taken).
 using FonctionVerrou = int (*)(int, int);
 
 // A lock file held by an open descriptor: the system lets it go when its process ends,
-// however it ends, so that a free lock means a dead owner. The file also names its owner,
-// host and process number ("host\npid\n"), and says when the owner could not take the lock
-// at all ("sans verrou"): then its liveness is known from the host and process number alone.
+// however it ends, so that a free lock means a dead owner. The file also names its owner
+// (ProprietaireDossier).
 class Verrou {
 public:
     enum Etat { Pris, Tenu, Impossible };
@@ -75,8 +77,7 @@ public:
         if (fd_ < 0)
             return false;
         const bool pris = verrouille_(fd_, LOCK_EX | LOCK_NB) == 0;
-        const QByteArray proprietaire = QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(::getpid())
-                                        + '\n' + (pris ? "" : SansVerrou + QByteArray("\n"));
+        const QByteArray proprietaire = OctetsProprietaire({QSysInfo::machineHostName(), ::getpid(), pris});
         if (::write(fd_, proprietaire.constData(), std::size_t(proprietaire.size())) != proprietaire.size()
             || ::rename(provisoire.constData(), nom.constData()) != 0) {
             ::unlink(provisoire.constData());
@@ -90,14 +91,11 @@ public:
     bool proprietaireMort(Etat etat) const
     {
         QFile f(chemin_);
-        const QList<QByteArray> lignes = f.open(QIODevice::ReadOnly) ? f.read(4096).split('\n') : QList<QByteArray>();
-        const bool sansVerrou = lignes.size() > 2 && lignes[2] == SansVerrou;
-        if (etat == Pris && !sansVerrou)
+        const ProprietaireDossier p = LitProprietaire(f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray());
+        if (etat == Pris && p.verrouille)
             return true;
-        bool nombre = false;
-        const pid_t pid = lignes.size() > 1 ? pid_t(lignes[1].toLong(&nombre)) : 0;
-        return nombre && pid > 0 && QString::fromUtf8(lignes[0]) == QSysInfo::machineHostName() && ::kill(pid, 0) != 0
-               && errno == ESRCH;
+        return p.processus > 0 && p.processus == pid_t(p.processus) && p.hote == QSysInfo::machineHostName()
+               && ::kill(pid_t(p.processus), 0) != 0 && errno == ESRCH;
     }
     // Lets the lock go.
     void lache()
@@ -114,7 +112,6 @@ public:
     }
 
 private:
-    static constexpr const char* SansVerrou = "sans verrou";
     QString chemin_;
     FonctionVerrou verrouille_;
     int fd_ = -1;
@@ -260,6 +257,25 @@ void reinitialiseGraphe()
     nettoyage().arrete();
     dossierTemporaire().reset();
     dossiersQuittes().clear();
+}
+
+QByteArray OctetsProprietaire(const ProprietaireDossier& p)
+{
+    return p.hote.toUtf8() + '\n' + QByteArray::number(p.processus) + '\n'
+           + (p.verrouille ? QByteArray() : QByteArray(SansVerrou) + '\n');
+}
+
+ProprietaireDossier LitProprietaire(const QByteArray& octets)
+{
+    const QList<QByteArray> lignes = octets.split('\n');
+    ProprietaireDossier p;
+    bool nombre = false;
+    p.processus = lignes.size() > 2 ? lignes[1].toLongLong(&nombre) : 0;
+    if (!nombre || p.processus <= 0)
+        return {};
+    p.hote = QString::fromUtf8(lignes[0]);
+    p.verrouille = lignes[2] != SansVerrou;
+    return p;
 }
 
 bool RetireDossierEntier(const QString& chemin, const std::function<bool()>& continuer)

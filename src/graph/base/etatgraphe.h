@@ -185,6 +185,21 @@ QString dossierTravail();
 // and never waits for it; the reset and the end of the program stop it between two entries
 // (what is left goes at a later start).
 void LanceNettoyageDossiers();
+// The owner that the lock file of a working folder names: its host and process number, and
+// whether it took its lock (where locks cannot be taken, its liveness is known from the
+// host and process number alone).
+struct ProprietaireDossier {
+    QString hote;
+    qint64 processus = 0;
+    bool verrouille = true;
+    bool operator==(const ProprietaireDossier&) const = default;
+};
+// The bytes of the lock file: "host\npid\n", then "sans verrou\n" when the lock was not
+// taken.
+QByteArray OctetsProprietaire(const ProprietaireDossier& proprietaire);
+// The owner the bytes name (at least three lines, the second a positive number); processus
+// 0 when they name none (the empty lock file of an older run).
+ProprietaireDossier LitProprietaire(const QByteArray& octets);
 // Removes a folder and what it holds, entry by entry (files and folders alike), while
 // continuer() says so; true when the folder is gone.
 bool RetireDossierEntier(const QString& chemin, const std::function<bool()>& continuer);
