@@ -840,6 +840,7 @@ void TMainForm::ExecuteCommande(CommandeCadre commande)
         appliqueCouleurFiche();
         [[fallthrough]];
     case CommandeCadre::RedessineFenetres:
+        CourbesChangees();
         for (TForm1* f : fenetres()) {
             f->oublieMessages();
             f->DessineTampon();

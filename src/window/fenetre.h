@@ -413,8 +413,8 @@ public:
     // Does that work now, as that event would: on return the picture is whole (or as the
     // user's Échap left it). Nothing when no work waits.
     void AcheveCalculs();
-    // Something the window shows changed: its next paint draws it again, never the picture
-    // kept from the last rendering.
+    // Something the window shows changed (CourbesChangees): its next paint draws it again,
+    // never the picture kept from the last rendering.
     void Redessine();
 
     // Client size of the window (the paint box fills it), kept within the bounds.
@@ -447,7 +447,8 @@ public:
     // (once until it changes) after the paint.
     void CompileFonctionsAux();
     // Renders the whole window into the back buffer now and shows it (keep >= 1: draw over
-    // the previous rendering instead of clearing it).
+    // the previous rendering instead of clearing it). A change drawn so tells it first
+    // (CourbesChangees), once for all the windows drawn.
     void DessineTampon(int garde = 0);
     // The window's paint, as the paint box runs it: into the painter (the back buffer).
     void PaintBoxPaint(QPainter& peintre);
@@ -800,6 +801,11 @@ private:
     // stopped, showing their progress (Échap stops them): the areas stopped, then the whole
     // picture, shown as it is drawn and kept as it stands when stopped.
     void termineCalculs();
+    // The next paint draws the window again, as after a change.
+    void repeint();
+    // After every rendering: what it shows, and the windows that read this one's curves
+    // (GCDocument::LitCourbesDe) drawn again when they were drawn before the last change.
+    void rendu();
     void retiensMessages();
     void montreMessagesDiffere();
     void signaleEtatMenusDiffere();
@@ -889,6 +895,7 @@ private:
     bool afficheTampon_ = false;  // the next paint shows affichage_ as it is
     bool changeDepuisAffichage_ = false;  // something changed since affichage_ was begun
     quint64 revisionAffichee_ = 0;  // the curve list's revision that affichage_ shows
+    quint64 generationAffichee_ = 0;  // EtatGraphe::GenerationCourbes when affichage_ was drawn
     QSize tailleVoulue_;   // client size asked for
     QImage imageSauvee_;   // picture of the paint box kept while dragging
     int peintures_ = 0;

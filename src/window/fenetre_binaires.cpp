@@ -210,6 +210,7 @@ bool TForm1::OperBinaire(bool inverse)
         meres[k]->Journalise();
     destination->Dessin().AjouteCourbe(o);
     o->Journalise();
+    CourbesChangees();
     for (const QPointer<TForm1>& f : std::as_const(d.FenetresDesignees))
         if (f && f != destination)
             f->DessineTampon();
@@ -335,6 +336,7 @@ void TForm1::AjustYClick(QAction*)
     }
     // Drawn now: a picture kept from before the fit (a window that has just been drawn to
     // trace its curves) must not be the one shown.
+    CourbesChangees();
     DessineTampon();
 }
 

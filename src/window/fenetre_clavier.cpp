@@ -41,6 +41,7 @@ int IndiceParametreLettre(int lettre)
 // keys gave.
 void RedessineParametres()
 {
+    CourbesChangees();
     if (TvarparH* barre = BarreVariation())
         barre->Relit();
     for (TForm1* f : FenetresOuvertes())

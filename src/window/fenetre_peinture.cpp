@@ -9,8 +9,10 @@
 
 #include "dialogs/commun/progression.h"
 #include "graph/base/etatgraphe.h"
+#include "graph/courbes/GCDessin.h"
 #include "graph/repere/GCRepere.h"
 #include "graph/textes/GCTexte.h"
+#include "window/designation.h"
 
 // ---------------------------------------------------------------------------------------
 // Painting
@@ -95,8 +97,26 @@ void TForm1::AcheveCalculs()
 
 void TForm1::Redessine()
 {
+    CourbesChangees();
+    repeint();
+}
+
+void TForm1::repeint()
+{
     changeDepuisAffichage_ = true;
     paintBox_->update();
+}
+
+void TForm1::rendu()
+{
+    revisionAffichee_ = dessin_->Revision();
+    ++peintures_;
+    // The windows that read this one's curves and were drawn before the last change may show
+    // them as they were: they are drawn again.
+    generationAffichee_ = etatGraphe().GenerationCourbes;
+    for (TForm1* f : FenetresOuvertes())
+        if (f != this && f->generationAffichee_ < generationAffichee_ && f->document_->LitCourbesDe(*dessin_))
+            f->repeint();
 }
 
 void TForm1::termineCalculs()
@@ -131,8 +151,7 @@ void TForm1::termineCalculs()
         repere_->GetUnitesParPixel(UniteX, UniteY);
     }
     retiensMessages();
-    revisionAffichee_ = dessin_->Revision();
-    ++peintures_;
+    rendu();
     afficheTampon_ = true;
     paintBox_->update();
     signaleEtatMenusDiffere();
@@ -191,8 +210,7 @@ void TForm1::peintBoite(QPainter& peintre, const QRect& zone)
         p.end();
         retiensMessages();
     }
-    revisionAffichee_ = dessin_->Revision();
-    ++peintures_;
+    rendu();
     peintre.drawImage(zone, affichage_, zone);
     dessineSurcouche(peintre);
     enPeinture_ = false;
@@ -237,8 +255,7 @@ void TForm1::DessineTampon(int garde)
         textes_->Dessine(*repere_, p);
     }
     retiensMessages();
-    revisionAffichee_ = dessin_->Revision();
-    ++peintures_;
+    rendu();
     afficheTampon_ = true;
     paintBox_->update();
 }

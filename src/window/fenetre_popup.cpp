@@ -255,6 +255,7 @@ void TForm1::RedessineApresParametre(int indice, const QString& valeur, int mode
     for (const auto& a : aires)
         if (a && fenetreDuNumero(a->NumeroFenetre()))
             a->FixeParametre(indice, valeur);
+    CourbesChangees();
     for (const QPointer<TForm1>& f : fenetres)
         if (f)
             f->DessineTampon(mode);

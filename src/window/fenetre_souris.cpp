@@ -632,6 +632,7 @@ void TForm1::deplacePointEdite(double x, double y)
         }
     }
     AffecteParamPersoPoint(*c, x, y);
+    CourbesChangees();
     for (TForm1* f : FenetresOuvertes()) {
         f->SuitParametres = true;
         f->DessineTampon();

@@ -23,6 +23,7 @@
 #include "graph/aires/GCAire.h"
 #include "graph/base/etatgraphe.h"
 #include "graph/courbes/GCCourbe.h"
+#include "graph/courbes/GCDessin.h"
 #include "graph/derivees/GCOperUnaire.h"
 #include "window/designation.h"
 #include "window/fenetre.h"
@@ -299,6 +300,7 @@ void TvarparH::Button1Click(int i)
 
 void TvarparH::SpRedrawClick()
 {
+    CourbesChangees();
     for (TForm1* f : FenetresOuvertes())
         f->DessineTampon();
 }

@@ -1,16 +1,18 @@
 // The graph window with curves: a curve is traced again at every paint and found in the
 // rendering, the curve pop-up commands (duplicate, duplicate reversed, information, new
-// name), the clones by kind letter, and what closing a window does to the names of its
-// curves.
+// name), the clones by kind letter, what closing a window does to the names of its
+// curves, and the windows whose curves or texts read the points of another's.
 #include <QAction>
 #include <QFileInfo>
 #include <QPainter>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "graph/aires/GCAire.h"
 #include "graph/courbes/GCA.h"
@@ -22,6 +24,7 @@
 #include "graph/courbes/pointscourbe.h"
 #include "graph/document/GCDocument.h"
 #include "graph/repere/GCRepere.h"
+#include "objets_fenetre.h"
 #include "outils_fenetre.h"
 #include "graph/courbes/genres.h"
 
@@ -35,13 +38,15 @@ public:
         nouvelles.append(nouvelle);
         if (!nomDonne.isEmpty())
             courbe.Nom = nomDonne;
+        if (!formuleDonnee.isEmpty())
+            static_cast<GCRelNum&>(courbe).FixeLibelles(formuleDonnee, QString());
         return accepte;
     }
     bool modifieAire(GCAire&, bool) override { return false; }
     bool modifieTexte(GCTexte&, bool) override { return false; }
     bool dialogueParametres(std::array<QString, 10>&) override { return false; }
     bool accepte = true;
-    QString nomDonne;
+    QString nomDonne, formuleDonnee;
     QList<GCCourbe*> modifiees;
     QList<bool> nouvelles;
 };
@@ -93,6 +98,24 @@ bool MontreSonDocument(TForm1& f)
         f.Document().Dessine(p, seul.size());
     }
     return seul == ecran;
+}
+
+// A curve of each kind that reads its mothers' points, of window n: an operation on a, an
+// operation on a and b, a discrete derivative of a, a plate on a.
+std::vector<PtrCourbe> Derivees(const GCCourbe& a, const GCCourbe& b, int n)
+{
+    auto u = std::make_shared<GCOperUnaire>(QLatin1Char('U'), 0, n, nouveauNumero());
+    u->CopieMere(a);
+    auto o = std::make_shared<GCOperBinaire>(0, n, nouveauNumero());
+    o->Libelle(a, b);
+    auto d = std::make_shared<GCDG>(QLatin1Char('G'), 1, n, nouveauNumero());
+    d->FixeMere(1, a.Identifiant);
+    auto p = std::make_shared<GCA>(QLatin1Char('A'), n, nouveauNumero());
+    p->FixeMere(a);
+    const std::vector<PtrCourbe> derivees{u, o, d, p};
+    for (const PtrCourbe& c : derivees)
+        c->NouvelIdentifiant();
+    return derivees;
 }
 
 }  // namespace
@@ -487,34 +510,10 @@ TEST_F(FenetreCourbesTest, UnePeintureArreteeNeTraceRienDePlusEtSAcheveApres)
 
     // Each kind that reads its mothers' points, in a window painted after them and finished
     // before them.
-    const std::function<PtrCourbe(int)> derivees[] = {
-        [&](int n) {
-            auto c = std::make_shared<GCOperUnaire>(QLatin1Char('U'), 0, n, nouveauNumero());
-            c->CopieMere(*a);
-            return c;
-        },
-        [&](int n) {
-            auto c = std::make_shared<GCOperBinaire>(0, n, nouveauNumero());
-            c->Libelle(*a, *b);
-            return c;
-        },
-        [&](int n) {
-            auto c = std::make_shared<GCDG>(QLatin1Char('G'), 1, n, nouveauNumero());
-            c->FixeMere(1, a->Identifiant);
-            return c;
-        },
-        [&](int n) {
-            auto c = std::make_shared<GCA>(QLatin1Char('A'), n, nouveauNumero());
-            c->FixeMere(*a);
-            return c;
-        },
-    };
-    for (const auto& derivee : derivees) {
+    for (const PtrCourbe& c : Derivees(*a, *b, 2)) {
         TForm1 g(2);
         g.show();
         QApplication::processEvents();
-        const PtrCourbe c = derivee(g.numero());
-        c->NouvelIdentifiant();
         g.Dessin().AjouteCourbe(c);
         SCOPED_TRACE(c->TypeCourbe.toLatin1());
         f.PaintBox()->repaint();
@@ -563,4 +562,70 @@ TEST_F(FenetreCourbesTest, UnChangementEstPeintALaPeintureSuivante)
         PeintEntier(f);
         EXPECT_TRUE(MontreSonDocument(f));
     }
+}
+
+// A window whose curves derive from curves of another window (each kind that reads its
+// mothers' points), or whose text shows the statistics and a point of one, shows them as
+// they are now, whatever order the windows are painted in: after a parameter key whose
+// paint reaches it before the mothers' window, after Courbes > Modifier, which draws again
+// only the mothers' window, after a paint that stopped the mothers' trace, and after a key
+// that draws at once windows that keep the trail of the keys, the mothers' one last.
+TEST_F(FenetreCourbesTest, UneFenetreMontreLesCourbesDUneAutreTellesQuEllesSont)
+{
+    reglagesFenetres().LargeurFenetre = 400;
+    reglagesFenetres().HauteurFenetre = 300;
+    TForm1 g(2), h(3), f(1);
+    auto a = CourbeY(f, QStringLiteral("sin(x)+10*a"));
+    auto b = CourbeY(f, QStringLiteral("cos(x)"), 0x00C000);
+    for (const PtrCourbe& c : Derivees(*a, *b, g.numero()))
+        g.Dessin().AjouteCourbe(c);
+    GCTexte* t = AjouteTexte(h, QStringLiteral("&moyy ; &ord"));
+    t->CourbeStat = t->CourbePoint = a->Identifiant;
+    t->NoPoint = 3;
+    for (TForm1* w : {&f, &g, &h})
+        Peint(*w);
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"touche", [&] {
+             QTest::keyClick(&f, 'a');
+             for (TForm1* w : {&h, &g, &f})
+                 PeintEntier(*w);
+         }},
+        {"Modifier", [&] {
+             dialoguesCourbes.formuleDonnee = QStringLiteral("cos(x)+10*a");
+             QuandModal([](QWidget* w) {
+                 CliqueLigne(Enfant<QListWidget>(w, "ListBox1"), 0);
+                 Clique(Enfant<QPushButton>(w, "ButOK"));
+             });
+             f.action(QStringLiteral("Modifier1"))->trigger();
+             ASSERT_EQ(a->Libelle1, dialoguesCourbes.formuleDonnee);
+         }},
+        {"peinture arrêtée", [&] {
+             etatFenetres().DureeCalculEnPeinture = 0;
+             QTest::keyClick(&f, 'a');
+             f.PaintBox()->repaint();
+             ASSERT_TRUE(f.CalculsEnAttente());
+             for (TForm1* w : {&h, &g})
+                 PeintEntier(*w);
+         }},
+    };
+    for (const auto& [nom, change] : changements) {
+        SCOPED_TRACE(nom);
+        change();
+        traiteEvenements();
+        for (TForm1* w : {&g, &h})
+            EXPECT_TRUE(MontreSonDocument(*w)) << w->numero();
+    }
+
+    // Drawn over their previous pictures: the opposite of a is read from a as she is.
+    for (TForm1* w : {&g, &h, &f})
+        QTest::keyClick(w, '&');
+    QTest::keyClick(&f, 'a');
+    traiteEvenements();
+    const auto ordonnees = [](const GCCourbe& c, double signe) {
+        std::vector<double> y;
+        for (const PointCourbe& p : LitFichierPoints(c.NomFichier()).points)
+            y.push_back(signe * p.y);
+        return y;
+    };
+    EXPECT_EQ(ordonnees(*g.Dessin().Courbes[0], 1), ordonnees(*a, -1));
 }

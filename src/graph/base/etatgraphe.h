@@ -160,6 +160,9 @@ struct EtatGraphe {
     // The point caches that a trace left before its end (stopped, or cut short by a stop
     // further on): they hold the start of their curve only, until a trace of it ends.
     QSet<QString> CachesInacheves;
+    // Grows at every change that may alter the points of a curve (CourbesChangees): a point
+    // cache traced at a smaller count may no longer show its curve as she is.
+    quint64 GenerationCourbes = 0;
     // The lock of a file (flock's arguments and result; none: flock itself) by which the
     // working folders tell a live run from a dead one; tests put in its place one that fails
     // as on a network file system.

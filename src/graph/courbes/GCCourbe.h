@@ -269,6 +269,8 @@ public:
         CompteEntrees(const CompteEntrees&) {}
         CompteEntrees& operator=(const CompteEntrees&) { return *this; }
     } EntreesListes;
+    // EtatGraphe::GenerationCourbes when a drawing last began to trace the curve.
+    quint64 GenerationTrace = 0;
 
 protected:
     // Description lines 1..7 (number, type, texts, name, parameters).

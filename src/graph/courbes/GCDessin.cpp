@@ -75,7 +75,7 @@ int GCDessin::DernierePlaque() const
     return -1;
 }
 
-bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couche)
+bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couche, const QStringList& lues)
 {
     if (!Visible)
         return false;
@@ -94,25 +94,9 @@ bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couch
     std::optional<SuiviApresArret> apresArret;
     std::optional<GardeValeur<SuiviCalcul*>> garde;
     bool fini = false;
-    auto trace = [&](auto&& soi, const PtrCourbe& c) -> void {
-        if (fini || !c || tracees.count(c.get()) || enCours.count(c.get()))
-            return;
-        enCours.insert(c.get());
-        for (const QString* mere : {&c->Mere1, &c->Mere2}) {
-            if (mere->isEmpty())
-                continue;
-            if (PtrCourbe m = CourbeParIdentifiant(*mere); m && m != c)
-                soi(soi, m);
-        }
-        enCours.erase(c.get());
-        if (fini)
-            return;
-        tracees.insert(c.get());
+    const auto suit = [&](auto&& traceur) {
         try {
-            if (auto* plaque = dynamic_cast<GCA*>(c.get()))
-                plaque->TracePlaque(*cible, repere, CouleurFond);
-            else
-                c->Trace(*cible, repere);
+            traceur();
         } catch (const TraceInterrompue&) {
             ErreurCalcul() = 0;
             if (!interrompu) {
@@ -130,6 +114,28 @@ bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couch
         if (apresArret && apresArret->TravailRestant <= 0)
             fini = true;
     };
+    auto trace = [&](auto&& soi, const PtrCourbe& c) -> void {
+        if (fini || !c || tracees.count(c.get()) || enCours.count(c.get()))
+            return;
+        enCours.insert(c.get());
+        for (const QString* mere : {&c->Mere1, &c->Mere2}) {
+            if (mere->isEmpty())
+                continue;
+            if (PtrCourbe m = CourbeParIdentifiant(*mere); m && m != c)
+                soi(soi, m);
+        }
+        enCours.erase(c.get());
+        if (fini)
+            return;
+        tracees.insert(c.get());
+        c->GenerationTrace = etatGraphe().GenerationCourbes;
+        suit([&] {
+            if (auto* plaque = dynamic_cast<GCA*>(c.get()))
+                plaque->TracePlaque(*cible, repere, CouleurFond);
+            else
+                c->Trace(*cible, repere);
+        });
+    };
     // A copy of the list: a trace never changes it, but the holders stay alive meanwhile.
     const std::vector<PtrCourbe> liste = courbes_;
     for (int i = 0; i < int(liste.size()); ++i) {
@@ -140,6 +146,12 @@ bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couch
             couche->pose();
             cible = &peintre;
         }
+    }
+    for (const QString& identifiant : lues) {
+        if (fini)
+            break;
+        if (const PtrCourbe c = CourbeParIdentifiantDepuisLaFin(identifiant))
+            suit([&] { MetCacheAJour(*c, peintre, repere); });
     }
     return interrompu;
 }
@@ -336,6 +348,52 @@ PtrCourbe CourbeParIdentifiantPartout(const QString& identifiant)
     return nullptr;
 }
 
+PtrCourbe CourbeParIdentifiantDepuisLaFin(const QString& identifiant)
+{
+    const auto& dessins = etatGraphe().dessins;
+    for (auto it = dessins.rbegin(); it != dessins.rend(); ++it)
+        if (PtrCourbe c = (*it)->CourbeParIdentifiant(identifiant))
+            return c;
+    return nullptr;
+}
+
+void CourbesChangees()
+{
+    ++etatGraphe().GenerationCourbes;
+}
+
+void MetCacheAJour(GCCourbe& courbe, QPainter& peintre, GCRepere& repere)
+{
+    // Curves whose trace is under way here: a chain that comes back to one of them reads
+    // what it has (a file that says so may make such a loop).
+    static std::vector<const GCCourbe*> enCours;
+    const EtatGraphe& etat = etatGraphe();
+    const QString cache = courbe.NomFichier();
+    if ((courbe.GenerationTrace != etat.GenerationCourbes || !QFile::exists(cache) ||
+         etat.CachesInacheves.contains(cache)) &&
+        std::find(enCours.begin(), enCours.end(), &courbe) == enCours.end()) {
+        // Given back however the trace ends (a stopped trace throws).
+        struct Garde {
+            GCCourbe& courbe;
+            const bool visible = courbe.Visible, horsIndex = courbe.HorsIndex;
+            explicit Garde(GCCourbe& c) : courbe(c)
+            {
+                enCours.push_back(&courbe);
+                courbe.Visible = false;
+                courbe.HorsIndex = true;
+            }
+            ~Garde()
+            {
+                courbe.Visible = visible;
+                courbe.HorsIndex = horsIndex;
+                enCours.pop_back();
+            }
+        } garde(courbe);
+        courbe.GenerationTrace = etat.GenerationCourbes;
+        courbe.Trace(peintre, repere);
+    }
+}
+
 PtrCourbe MereAvecCache(const QString& identifiant, const GCCourbe& fille, QPainter& peintre, GCRepere& repere)
 {
     if (identifiant.isEmpty())
@@ -343,31 +401,7 @@ PtrCourbe MereAvecCache(const QString& identifiant, const GCCourbe& fille, QPain
     PtrCourbe mere = CourbeParIdentifiantPartout(identifiant);
     if (!mere || mere.get() == &fille)
         return nullptr;
-    // Mothers whose trace is under way here: a chain that comes back to one of them reads
-    // what it has (a file that says so may make such a loop).
-    static std::vector<const GCCourbe*> enCours;
-    const QString cache = mere->NomFichier();
-    if ((!QFile::exists(cache) || etatGraphe().CachesInacheves.contains(cache)) &&
-        std::find(enCours.begin(), enCours.end(), mere.get()) == enCours.end()) {
-        // Given back however the trace ends (a stopped trace throws).
-        struct Garde {
-            GCCourbe& mere;
-            const bool visible = mere.Visible, horsIndex = mere.HorsIndex;
-            explicit Garde(GCCourbe& m) : mere(m)
-            {
-                enCours.push_back(&mere);
-                mere.Visible = false;
-                mere.HorsIndex = true;
-            }
-            ~Garde()
-            {
-                mere.Visible = visible;
-                mere.HorsIndex = horsIndex;
-                enCours.pop_back();
-            }
-        } garde(*mere);
-        mere->Trace(peintre, repere);
-    }
+    MetCacheAJour(*mere, peintre, repere);
     return mere;
 }
 

@@ -56,7 +56,11 @@ public:
     // With the plates' picture of a device that cannot combine pixels (CouchePlaques), the
     // frame and the curves up to the last visible plate are drawn on that picture, which is
     // then put on the device, and the curves after it on the device.
-    bool Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couche = nullptr);
+    // Then the point caches of the curves of those identifiers (in any window, found as the
+    // text macros find them), which the texts drawn after read, are made current
+    // (MetCacheAJour), followed as the list's traces are.
+    bool Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couche = nullptr,
+                 const QStringList& lues = {});
     // The place of the last visible plate with a mother, -1 when none.
     int DernierePlaque() const;
 
@@ -147,11 +151,22 @@ bool LitValeursImposees(const GCRelNum& courbe, QStringList& lignes, QString& re
 
 // The first curve with that identifier in the lists of every window, in window order.
 PtrCourbe CourbeParIdentifiantPartout(const QString& identifiant);
-// The mother of a derived curve, found by identifier in every window, with its whole point
-// cache: a mother whose cache does not exist yet, or holds only the start of a trace that
-// was stopped (EtatGraphe::CachesInacheves), is traced first on the same painter and frame,
-// hidden and out of the hit index (both flags are given back after). Null when no curve but
-// the derived one itself has that identifier.
+// The same, the last window first: the curve whose points the text macros show.
+PtrCourbe CourbeParIdentifiantDepuisLaFin(const QString& identifiant);
+// Something that may alter the points of curves changed (a definition, a parameter, a
+// frame, a data file, an option): the point caches traced before no longer count as
+// showing their curves (MetCacheAJour traces them again).
+void CourbesChangees();
+// The curve's point cache made to show the whole curve as she is now, for what reads it (a
+// derived curve, a text): a curve whose cache does not exist yet, holds only the start of a
+// trace that was stopped (EtatGraphe::CachesInacheves), or was traced before the last
+// change (CourbesChangees), is traced first on the same painter and frame, hidden and out
+// of the hit index (both flags are given back after). A curve whose trace is under way
+// here is left as it is.
+void MetCacheAJour(GCCourbe& courbe, QPainter& peintre, GCRepere& repere);
+// The mother of a derived curve, found by identifier in every window, its point cache made
+// current (MetCacheAJour). Null when no curve but the derived one itself has that
+// identifier.
 PtrCourbe MereAvecCache(const QString& identifiant, const GCCourbe& fille, QPainter& peintre, GCRepere& repere);
 // Is the curve held by the curve list of a window other than `sauf`?
 bool ListeeAilleurs(const GCCourbe* courbe, const GCDessin* sauf);

@@ -40,16 +40,28 @@ bool GCDocument::Dessine(QPainter& peintre, QSize taille, const OptionsDessin& o
         // goes on their picture.
         CouchePlaques couche(peintre, taille);
         dessineFond(couche.peintre(), taille, options, interrompu);
-        if (Dessin.Dessine(peintre, Repere, &couche))
+        if (Dessin.Dessine(peintre, Repere, &couche, Textes.CourbesLues()))
             interrompu = true;
     } else {
         dessineFond(peintre, taille, options, interrompu);
-        if (Dessin.Dessine(peintre, Repere))
+        if (Dessin.Dessine(peintre, Repere, nullptr, Textes.CourbesLues()))
             interrompu = true;
     }
     if (options.textes)
         Textes.Dessine(Repere, peintre);
     return interrompu;
+}
+
+bool GCDocument::LitCourbesDe(const GCDessin& dessin) const
+{
+    for (const PtrCourbe& c : Dessin.Courbes)
+        for (const QString* mere : {&c->Mere1, &c->Mere2})
+            if (!mere->isEmpty() && dessin.CourbeParIdentifiant(*mere))
+                return true;
+    for (const QString& identifiant : Textes.CourbesLues())
+        if (dessin.CourbeParIdentifiant(identifiant))
+            return true;
+    return false;
 }
 
 bool GCDocument::CalculeAires(QSize taille)

@@ -28,6 +28,20 @@ int entierOuUn(const QString& texte)
     return v;
 }
 
+// The macros that read a curve's point cache: a point of it, its statistics ("&min" for
+// "&minx" and "&miny"...).
+const char* const MacrosPoint[] = {"&num", "&abs", "&ord"};
+const char* const MacrosStatistiques[] = {"&min", "&max", "&moy", "&sx", "&sy", "&vx", "&vy", "&med", "&cov", "&rho"};
+
+template <std::size_t N>
+bool Contient(const QString& texte, const char* const (&macros)[N])
+{
+    for (const char* m : macros)
+        if (texte.contains(QLatin1String(m)))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 SourceMacros* sourceMacros()
@@ -156,15 +170,9 @@ void GCTexte::RemplaceMacros(QString& t) const
 
     // The curves are only asked when their macros are present: a curve's own label is
     // drawn at every point, and the statistics read the whole point cache.
-    auto contient = [&t](std::initializer_list<const char*> macros) {
-        for (const char* m : macros)
-            if (t.contains(QLatin1String(m)))
-                return true;
-        return false;
-    };
 
     // 1. A point of a curve.
-    if (s && !CourbePoint.isEmpty() && contient({"&num", "&abs", "&ord"})) {
+    if (s && !CourbePoint.isEmpty() && Contient(t, MacrosPoint)) {
         StatistiquesCourbe r{};
         bool reussi = false;
         int nombre = 0;
@@ -177,8 +185,7 @@ void GCTexte::RemplaceMacros(QString& t) const
         }
     }
     // 2. Statistics of a curve ("&rho2" before "&rho").
-    if (s && !CourbeStat.isEmpty()
-        && contient({"&min", "&max", "&moy", "&sx", "&sy", "&vx", "&vy", "&med", "&cov", "&rho"})) {
+    if (s && !CourbeStat.isEmpty() && Contient(t, MacrosStatistiques)) {
         StatistiquesCourbe r{};
         bool reussi = false;
         int nombre = 0;
@@ -200,7 +207,7 @@ void GCTexte::RemplaceMacros(QString& t) const
             remplace("&aire0", reel(v));
     }
     // 4. A curve's definition texts.
-    if (s && !CourbeLib.isEmpty() && contient({"&lib1", "&lib2"})) {
+    if (s && !CourbeLib.isEmpty() && (t.contains(QLatin1String("&lib1")) || t.contains(QLatin1String("&lib2")))) {
         QString l1, l2;
         if (s->libelles(CourbeLib, l1, l2)) {
             remplace("&lib1", l1);
@@ -240,6 +247,16 @@ bool GCTexte::Dessine(int px, int py, QPainter& canvas) const
     const bool ok = DessineTeX(px, py, texte, Orientation_, couleur, canvas);
     canvas.restore();
     return signaleFaute(ok);
+}
+
+QStringList GCTexte::CourbesLues() const
+{
+    QStringList lues;
+    if (!CourbePoint.isEmpty() && Contient(Texte_, MacrosPoint))
+        lues << CourbePoint;
+    if (!CourbeStat.isEmpty() && Contient(Texte_, MacrosStatistiques))
+        lues << CourbeStat;
+    return lues;
 }
 
 bool GCTexte::DependDuPoint() const
@@ -363,6 +380,15 @@ QStringList GCListTextes::ListeTextes() const
         liste << QStringLiteral("%1(%2;%3) : %4").arg(t->Numero).arg(x, y, t->GetTexte());
     }
     return liste;
+}
+
+QStringList GCListTextes::CourbesLues() const
+{
+    QStringList lues;
+    for (const auto& t : textes_)
+        if (t->Visible)
+            lues << t->CourbesLues();
+    return lues;
 }
 
 void GCListTextes::Dessine(const GCRepere& repere, QPainter& canvas) const

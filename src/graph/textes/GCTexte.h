@@ -102,6 +102,9 @@ public:
     // The text with every & macro replaced by its current value.
     QString TexteAffiche() const;
     void RemplaceMacros(QString& texte) const;
+    // The identifiers of the curves whose point caches its macros read (a point of one, the
+    // statistics of another).
+    QStringList CourbesLues() const;
 
     // Draws the label with the top-left corner of its first character at (px, py), in its
     // font scaled by FacteurEchelle and turned by its orientation, in its font colour.
@@ -190,6 +193,8 @@ public:
     // The label of a chooser entry (by the number before its "("), or null.
     GCTexte* TexteDeChoix(const QString& entree) const;
 
+    // The curves whose point caches the visible labels read (GCTexte::CourbesLues).
+    QStringList CourbesLues() const;
     // Every visible label in list order: world labels at the pixel of their evaluated
     // position, pixel labels at their two integers. A world position that does not evaluate
     // is reported once (a line of the warnings memo) until it changes.

@@ -12,23 +12,12 @@
 
 namespace {
 
-// The curve of that identifier, the last window first.
-PtrCourbe courbe(const QString& identifiant)
-{
-    const auto& dessins = etatGraphe().dessins;
-    for (auto it = dessins.rbegin(); it != dessins.rend(); ++it)
-        if (*it)
-            if (PtrCourbe c = (*it)->CourbeParIdentifiant(identifiant))
-                return c;
-    return nullptr;
-}
-
 class SourceFenetres : public SourceMacros {
 public:
     bool statistiques(const QString& identifiant, int n, StatistiquesCourbe& r, bool& reussi,
                       int& nombre) override
     {
-        const PtrCourbe c = courbe(identifiant);
+        const PtrCourbe c = CourbeParIdentifiantDepuisLaFin(identifiant);
         if (!c)
             return false;
         reussi = c->Statistiques(n, r);
@@ -44,7 +33,7 @@ public:
             valeur = a->Mesure();
             return true;
         }
-        if (const PtrCourbe c = courbe(empreinte))
+        if (const PtrCourbe c = CourbeParIdentifiantDepuisLaFin(empreinte))
             if (const auto* plaque = dynamic_cast<const GCA*>(c.get())) {
                 valeur = plaque->Mesure;
                 return true;
@@ -54,7 +43,7 @@ public:
 
     bool libelles(const QString& identifiant, QString& texte1, QString& texte2) override
     {
-        const PtrCourbe c = courbe(identifiant);
+        const PtrCourbe c = CourbeParIdentifiantDepuisLaFin(identifiant);
         if (!c)
             return false;
         c->LibellesAffiches(texte1, texte2);
