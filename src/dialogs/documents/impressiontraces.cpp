@@ -170,10 +170,10 @@ QString ImprimeDocument(GCDocument& doc, int hauteurFenetre, QPrinter& imprimant
                 QStringList description;
                 a->Decrit(description);
                 entree(description, [&](int b) {
-                    // Its hatches as on the screen, at the scale of the print.
+                    // Its brush as on the screen, the hatches at the scale of the print.
                     peintre.setPen(Qt::black);
                     peintre.setRenderHint(QPainter::NonCosmeticBrushPatterns);
-                    peintre.setBrush(BrosseAEchelle(VersQColor(a->Couleur()), StyleBrosse(a->StyleRemplissage()), facteur));
+                    peintre.setBrush(BrosseAEchelle(VersQColor(a->Couleur()), a->StyleBrosseQt(), facteur));
                     peintre.drawRect(gauche, b + (ligne - echantillon / 2) / 2, echantillon, echantillon / 2);
                     peintre.setBrush(Qt::NoBrush);
                 });

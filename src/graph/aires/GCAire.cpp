@@ -288,6 +288,11 @@ bool GCAire::Contient(const GCRepere& repere, int colonne, int ligne, double ux,
     return ContientPoint(x, y, ux, uy);
 }
 
+Qt::BrushStyle GCAire::StyleBrosseQt() const
+{
+    return Style_ == 1 ? Qt::SolidPattern : StyleBrosse(Style_);
+}
+
 QImage GCAire::BitmapEnCouleurs(TCouleur fond) const
 {
     if (Bitmap_.hasAlphaChannel()) {

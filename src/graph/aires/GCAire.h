@@ -165,6 +165,9 @@ public:
     void FixeCouleur(TCouleur c) { Couleur_ = c; }
     int StyleRemplissage() const { return Style_; }
     void FixeStyleRemplissage(int s) { Style_ = static_cast<std::uint8_t>(s); }
+    // The brush its pixels take, in its colour: its fill style, the clear style being the
+    // colour itself (the bitmap already holds the shape).
+    Qt::BrushStyle StyleBrosseQt() const;
     int ModeCopie() const { return ModeCopie_; }
     void FixeModeCopie(int m) { ModeCopie_ = m; }
     bool Polaire() const { return Polaire_; }

@@ -100,16 +100,6 @@ void GCListAires::CalculeTout(const GCRepere& repere, QImage& composition, TCoul
     Dessine(composition, QSize(largeur, hauteur), fond, imageFond, etire);
 }
 
-namespace {
-
-Qt::BrushStyle styleQt(int style)
-{
-    // An area's clear style is its colour itself: the bitmap already holds its shape.
-    return style == 1 ? Qt::SolidPattern : StyleBrosse(style);
-}
-
-}  // namespace
-
 void GCListAires::Dessine(QImage& composition, QSize taille, TCouleur fond, const QImage& imageFond, bool etire) const
 {
     if (taille.isEmpty()) {
@@ -137,7 +127,7 @@ void GCListAires::Dessine(QImage& composition, QSize taille, TCouleur fond, cons
         if (!a->Visible() || bitmap.isNull())
             continue;
         const std::uint32_t pixelAire = VersQColor(a->Couleur()).rgb() | 0xFF000000u;
-        const Qt::BrushStyle style = styleQt(a->StyleRemplissage());
+        const Qt::BrushStyle style = a->StyleBrosseQt();
         // The brush over the whole picture, aligned on its pixels; hatch gaps are opaque,
         // in the white of a fresh canvas.
         const bool hachure = style != Qt::SolidPattern;

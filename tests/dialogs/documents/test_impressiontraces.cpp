@@ -134,24 +134,37 @@ TEST_F(Impression, AiresDuFondCouvrentToutLeDessinImprime)
     EXPECT_TRUE(c.red() > 240 && c.green() < 16 && c.blue() < 16) << c.name().toStdString();
     EXPECT_TRUE(doc.AiresARecalculer);
 
-    // Hatched, its swatch in the legend has the hatches of the screen at the scale of the
-    // print: a line every 8 pixels of the 400-pixel window, every millimetre of the 50 mm
-    // print, 8 pixels of the page read at 203.2 dpi.
-    a->FixeStyleRemplissage(2);
+    // Its swatch in the legend looks like it: hatched, with the hatches of the screen at the
+    // scale of the print (a line every 8 pixels of the 400-pixel window, every millimetre of
+    // the 50 mm print, 8 pixels of the page read at 203.2 dpi); clear, in its colour.
     o.listeFonctions = true;
-    ASSERT_EQ(imprime(o), QString());
-    QProcess::execute("pdftoppm", {"-r", "203.2", "-png", "-singlefile", pdf, dossier.filePath("legende")});
-    const QImage legende(dossier.filePath("legende.png"));
+    QImage legende;
     const auto rouge = [&](int x, int y) {
         const QColor p = legende.pixelColor(x, y);
         return p.red() > 150 && p.green() < 120 && p.blue() < 120;
     };
-    // The swatch: the first red below the picture and its margins, 60 mm down.
-    QPoint echantillon(-1, -1);
-    for (int y = 60 * 8; y < legende.height() && echantillon.y() < 0; ++y)
-        for (int x = 0; x < legende.width() && echantillon.y() < 0; ++x)
-            if (rouge(x, y))
-                echantillon = QPoint(x, y);
+    // The swatch of the area in that style: the first red below the picture and its margins,
+    // 60 mm down.
+    const auto echantillonImprime = [&](int style) {
+        a->FixeStyleRemplissage(style);
+        EXPECT_EQ(imprime(o), QString());
+        QProcess::execute("pdftoppm", {"-r", "203.2", "-png", "-singlefile", pdf, dossier.filePath("legende")});
+        legende = QImage(dossier.filePath("legende.png"));
+        for (int y = 60 * 8; y < legende.height(); ++y)
+            for (int x = 0; x < legende.width(); ++x)
+                if (rouge(x, y))
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    };
+    QPoint echantillon = echantillonImprime(1);
+    ASSERT_GE(echantillon.y(), 0);
+    // The swatch is 100 by 50 pixels of the window, as many of the page.
+    int rouges = 0;
+    for (int y = echantillon.y() + 5; y < echantillon.y() + 45; ++y)
+        for (int x = echantillon.x() + 5; x < echantillon.x() + 95; ++x)
+            rouges += rouge(x, y);
+    EXPECT_EQ(rouges, 40 * 90);
+    echantillon = echantillonImprime(2);
     ASSERT_GE(echantillon.y(), 0);
     // Down its middle, where each hatch line begins.
     QList<int> debuts;
