@@ -345,96 +345,121 @@ TEST_F(ExportTest, ImpressionMontreLaFigureEtSesPlaquesCommeLaFenetre)
     plaque->FixeMere(*triangle);
     f.Dessin().AjouteCourbe(plaque);
     AjouteCourbeY(f, QStringLiteral("x/2-4"))->Couleur = RVB(0, 0, 255);
-    AjouteAire(f, QStringLiteral("y>=x+6"), RVB(0, 160, 0))->FixeStyleRemplissage(2);
-    Peint(f);
-    const QImage ecran = f.Affichage();
-
-    QuandModal([](QWidget* w) {
-        Enfant<QCheckBox>(w, "cbCadre")->setChecked(false);
-        Clique(Enfant<QPushButton>(w, "ButImp"));
-    });
-    boites.fichierEcriture = dossier.filePath("f.pdf");
-    f.action(QStringLiteral("Imprimer1"))->trigger();
-    traiteEvenements();
-    // 100 mm for the window's 400 pixels.
-    ASSERT_EQ(Lance("pdftoppm", {"-r", "101.6", "-png", "-singlefile", "f.pdf", "page"}, dossier.path()), QString());
-    const QImage page = QImage(dossier.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
-    // The picture on the page, laid on the window's by the centre of their dark pixels.
-    const auto sombre = [](QColor c) { return qGray(c.rgb()) < 80; };
-    const auto centre = [&](const QImage& image) {
-        QPointF somme;
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (sombre(image.pixelColor(x, y)))
-                    somme += QPointF(x, y), ++n;
-        return n ? somme / n : QPointF();
-    };
-    const QImage imprime = page.copy(QRect((centre(page) - centre(ecran)).toPoint(), ecran.size()));
-
-    // The triangle, its labels, the axes' graduation; the grid; the line after the plate.
-    struct Teinte {
-        const char* nom;
-        std::function<bool(QColor)> est;
-    };
-    for (const Teinte& t : {Teinte{"sombre", sombre},
-                            Teinte{"grille", [](QColor c) { return c.red() < 120 && c.green() > 180 && c.blue() > 180; }},
-                            Teinte{"droite", [](QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() > 150; }}}) {
-        int surEcran = 0, surPage = 0;
-        for (int y = 0; y < ecran.height(); ++y)
-            for (int x = 0; x < ecran.width(); ++x) {
-                surEcran += t.est(ecran.pixelColor(x, y));
-                surPage += t.est(imprime.pixelColor(x, y));
-            }
-        EXPECT_NEAR(double(surPage) / surEcran, 1, 0.3) << t.nom << " " << surPage << " / " << surEcran;
-    }
-    // Hatched as on the screen: the hatches come back every 8 pixels of the window, their
-    // period (diagonal crosses across, horizontal lines down): of the pixels of the plate's
-    // (the area's) colour inside it, how many have that colour 8 pixels further as well.
+    const auto aire = AjouteAire(f, QStringLiteral("y>=x+6"), RVB(0, 160, 0));
+    aire->FixeStyleRemplissage(2);
     GCRepere& r = f.Repere();
-    const QPolygonF triangleEnPixels{QPointF(r.MondeVersPixel(-2.8, -1.8)), QPointF(r.MondeVersPixel(2.8, -1.8)),
-                                     QPointF(r.MondeVersPixel(0, 3.6))};
-    struct Hachures {
-        const char* nom;
-        std::function<bool(QPoint)> dedans;
-        std::function<bool(QColor)> teinte;
-        QPoint periode;
+    const auto polygone = [&](double marge) {
+        return QPolygonF{QPointF(r.MondeVersPixel(-3 - 2 * marge, -2 - marge)),
+                         QPointF(r.MondeVersPixel(3 + 2 * marge, -2 - marge)), QPointF(r.MondeVersPixel(0, 4 + 2 * marge))};
     };
-    const Hachures hachures[] = {
-        {"plaque", [&](QPoint p) { return triangleEnPixels.containsPoint(p, Qt::OddEvenFill); },
-         [](QColor c) { return std::min(c.red(), c.blue()) - c.green() > 100; }, QPoint(8, 0)},
-        {"aire",
-         [&](QPoint p) {
-             double x, y;
-             r.PixelVersMonde(p.x(), p.y(), x, y);
-             return y >= x + 6.2 && x > -4.9 && y < 4.9;
-         },
-         [](QColor c) { return c.green() - std::max(c.red(), c.blue()) > 40; }, QPoint(0, 8)}};
-    for (const Hachures& h : hachures) {
-        // The share of the inside in the colour, and the share of those that have it again
-        // one period further.
-        const auto hachures = [&](const QImage& image) {
-            int dedans = 0, teintes = 0, suivies = 0;
+    const auto dansAire = [&](QPoint p, double marge) {
+        double x, y;
+        r.PixelVersMonde(p.x(), p.y(), x, y);
+        return y >= x + 6 + marge && x > -5 + marge && y < 5 - marge;
+    };
+    // With the plate, then without it: the area alone on the print's picture.
+    for (const bool avecPlaque : {true, false}) {
+        SCOPED_TRACE(avecPlaque ? "avec la plaque" : "sans la plaque");
+        plaque->Visible = avecPlaque;
+        f.AiresARecalculer = true;
+        Peint(f);
+        const QImage ecran = f.Affichage();
+        const QSize bitmapEcran = aire->Bitmap().size();
+
+        QuandModal([&](QWidget* w) {
+            Enfant<QCheckBox>(w, "cbCadre")->setChecked(false);
+            Clique(Enfant<QPushButton>(w, "ButImp"));
+            // The area computed for the print, before the window computes it again: at about
+            // 300 dpi, three pixels for each of the window's (a pixel of the screen's hatches
+            // a whole number of them), not at the 1200 dpi of the PDF file.
+            EXPECT_NEAR(double(aire->Bitmap().width()) / bitmapEcran.width(), 3, 0.1);
+            EXPECT_NEAR(double(aire->Bitmap().height()) / bitmapEcran.height(), 3, 0.1);
+        });
+        boites.fichierEcriture = dossier.filePath("f.pdf");
+        f.action(QStringLiteral("Imprimer1"))->trigger();
+        traiteEvenements();
+        // 100 mm for the window's 400 pixels.
+        ASSERT_EQ(Lance("pdftoppm", {"-r", "101.6", "-png", "-singlefile", "f.pdf", "page"}, dossier.path()), QString());
+        const QImage page = QImage(dossier.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+        // The picture on the page, laid on the window's by the centre of their dark pixels.
+        const auto sombre = [](QColor c) { return qGray(c.rgb()) < 80; };
+        const auto centre = [&](const QImage& image) {
+            QPointF somme;
+            int n = 0;
             for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) {
-                    const QPoint p(x, y), q = p + h.periode;
-                    if (!h.dedans(p) || !h.dedans(q) || !image.rect().contains(q))
-                        continue;
-                    ++dedans;
-                    if (h.teinte(image.pixelColor(p))) {
-                        ++teintes;
-                        suivies += h.teinte(image.pixelColor(q));
-                    }
-                }
-            return std::pair(double(teintes) / std::max(dedans, 1), double(suivies) / std::max(teintes, 1));
+                for (int x = 0; x < image.width(); ++x)
+                    if (sombre(image.pixelColor(x, y)))
+                        somme += QPointF(x, y), ++n;
+            return n ? somme / n : QPointF();
         };
-        for (const QImage* image : {&ecran, &imprime}) {
-            const auto [couvert, periodique] = hachures(*image);
-            EXPECT_TRUE(couvert > 0.05 && couvert < 0.5 && periodique > 0.8)
-                << h.nom << (image == &ecran ? " à l'écran : " : " sur la page : ") << couvert << ", " << periodique;
+        const QImage imprime = page.copy(QRect((centre(page) - centre(ecran)).toPoint(), ecran.size()));
+
+        // The triangle, its labels, the axes' graduation; the grid; the line after the plate.
+        struct Teinte {
+            const char* nom;
+            std::function<bool(QColor)> est;
+        };
+        for (const Teinte& t :
+             {Teinte{"sombre", sombre},
+              Teinte{"grille", [](QColor c) { return c.red() < 120 && c.green() > 180 && c.blue() > 180; }},
+              Teinte{"droite", [](QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() > 150; }}}) {
+            int surEcran = 0, surPage = 0;
+            for (int y = 0; y < ecran.height(); ++y)
+                for (int x = 0; x < ecran.width(); ++x) {
+                    surEcran += t.est(ecran.pixelColor(x, y));
+                    surPage += t.est(imprime.pixelColor(x, y));
+                }
+            EXPECT_NEAR(double(surPage) / surEcran, 1, 0.3) << t.nom << " " << surPage << " / " << surEcran;
+        }
+        // Where the window shows them, hatched as on the screen: the hatches come back every
+        // 8 pixels of the window, their period (diagonal crosses across, horizontal lines
+        // down): of the pixels of the plate's (the area's) colour inside it, how many have
+        // that colour 8 pixels further as well; and none of that colour well outside.
+        struct Hachures {
+            const char* nom;
+            std::function<bool(QPoint)> dedans, dehors;
+            std::function<bool(QColor)> teinte;
+            QPoint periode;
+        };
+        std::vector<Hachures> hachures{
+            {"aire", [&](QPoint p) { return dansAire(p, 0.2); }, [&](QPoint p) { return !dansAire(p, -0.2); },
+             [](QColor c) { return c.green() - std::max(c.red(), c.blue()) > 40; }, QPoint(0, 8)}};
+        if (avecPlaque)
+            hachures.push_back(
+                {"plaque", [&](QPoint p) { return polygone(-0.2).containsPoint(p, Qt::OddEvenFill); },
+                 [&](QPoint p) { return !polygone(0.2).containsPoint(p, Qt::OddEvenFill); },
+                 [](QColor c) { return std::min(c.red(), c.blue()) - c.green() > 100; }, QPoint(8, 0)});
+        for (const Hachures& h : hachures) {
+            // The share of the inside in the colour, the share of those that have it again
+            // one period further, and the share of the outside in the colour.
+            const auto mesure = [&](const QImage& image) {
+                int dedans = 0, teintes = 0, suivies = 0, dehors = 0, egares = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QPoint p(x, y), q = p + h.periode;
+                        if (h.dehors(p)) {
+                            ++dehors;
+                            egares += h.teinte(image.pixelColor(p));
+                        }
+                        if (!h.dedans(p) || !h.dedans(q) || !image.rect().contains(q))
+                            continue;
+                        ++dedans;
+                        if (h.teinte(image.pixelColor(p))) {
+                            ++teintes;
+                            suivies += h.teinte(image.pixelColor(q));
+                        }
+                    }
+                return std::tuple(double(teintes) / std::max(dedans, 1), double(suivies) / std::max(teintes, 1),
+                                  double(egares) / std::max(dehors, 1));
+            };
+            for (const QImage* image : {&ecran, &imprime}) {
+                const auto [couvert, periodique, ailleurs] = mesure(*image);
+                EXPECT_TRUE(couvert > 0.05 && couvert < 0.5 && periodique > 0.8 && ailleurs < 0.002)
+                    << h.nom << (image == &ecran ? " à l'écran : " : " sur la page : ") << couvert << ", " << periodique
+                    << ", " << ailleurs;
+            }
         }
     }
-    EXPECT_TRUE(inter.messages.isEmpty() || inter.messages == QStringList{"Aucune imprimante n'est installée : "
-                                                                          "l'impression se fera dans un fichier PDF."})
-        << inter.messages.join('\n').toStdString();
+    inter.messages.removeAll("Aucune imprimante n'est installée : l'impression se fera dans un fichier PDF.");
+    EXPECT_TRUE(inter.messages.isEmpty()) << inter.messages.join('\n').toStdString();
 }

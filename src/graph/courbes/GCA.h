@@ -2,9 +2,6 @@
 
 #include "graph/courbes/GCCourbe.h"
 
-#include <QImage>
-#include <QPainter>
-
 // A: polygonal plate, the polygon of a mother curve's points, closed on its first point
 // (sub-kind 0), on the x axis (1) or on the origin (2). It fills a bitmap of the device's
 // size (within the painter's clip), of the background colour elsewhere, which is copied
@@ -43,35 +40,4 @@ public:
     double Mesure = 0;          // area of the polygon
     int StyleRemplissage = 7;   // brush style of the fill
     int ModeCopie = 8;          // raster operation of the copy onto the window
-};
-
-// A device that cannot combine pixels by raster operations (a printer, a PDF file) gets the
-// plates combined with what is drawn before them on a picture of its own, as the screen
-// combines them: the background, the frame and the curves up to the last plate are drawn on
-// it, then it is put on the device, and the curves after it and the texts are drawn on the
-// device itself. The picture covers the painter's clip (without one, the drawing: 0, 0 to
-// taille in the painter's units) at about 300 pixels per inch, never finer than the
-// device, a pixel of the hatches a whole number of its pixels, and holds at most
-// PixelsMaxCouche pixels.
-class CouchePlaques {
-public:
-    // Does that painter need one to combine plates?
-    static bool Necessaire(const QPainter& appareil);
-    CouchePlaques(QPainter& appareil, QSize taille);
-    ~CouchePlaques() { pose(); }
-    CouchePlaques(const CouchePlaques&) = delete;
-    CouchePlaques& operator=(const CouchePlaques&) = delete;
-    // Where to draw until the picture is put on the device.
-    QPainter& peintre() { return peintre_; }
-    // Puts the picture on the device, once.
-    void pose();
-
-    static constexpr double ResolutionCouche = 300;     // pixels per inch
-    static constexpr qint64 PixelsMaxCouche = 16'000'000;
-
-private:
-    QPainter& appareil_;
-    QRectF zone_;
-    QImage image_;
-    QPainter peintre_;
 };

@@ -9,6 +9,7 @@
 
 #include "expression/etat.h"
 #include "expression/garde.h"
+#include "graph/base/couchepixels.h"
 #include "graph/repere/GCRepere.h"
 #include "graph/textes/GCTexte.h"
 #include "graph/base/etatgraphe.h"
@@ -75,12 +76,14 @@ int GCDessin::DernierePlaque() const
     return -1;
 }
 
-bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couche, const QStringList& lues)
+bool GCDessin::Dessine(QPainter& peintre, GCRepere& repere, CouchePixels* couche, const QStringList& lues)
 {
     if (!Visible)
         return false;
-    // On the plates' picture up to the last plate, then on the device.
+    // On the device's picture up to the last plate, then on the device.
     const int derniere = couche ? DernierePlaque() : -1;
+    if (couche && derniere < 0)
+        couche->pose();
     QPainter* cible = derniere >= 0 ? &couche->peintre() : &peintre;
     if (!repere.Dessine(*cible))
         return false;

@@ -19,7 +19,7 @@
 
 class QPainter;
 class GCRepere;
-class CouchePlaques;
+class CouchePixels;
 class SourceLignes;
 
 // The curve chooser, which only the dialogs layer can show ("Choix d'un tracé"). The frame
@@ -53,13 +53,13 @@ public:
     // (ordinary curves are drawn whole, a long one stops as that one did, and once it is
     // spent the others are not traced), or are not traced at all when the follower says so
     // (SuiviCalcul::reprendApresArret).
-    // With the plates' picture of a device that cannot combine pixels (CouchePlaques), the
-    // frame and the curves up to the last visible plate are drawn on that picture, which is
-    // then put on the device, and the curves after it on the device.
+    // With the picture of a device that cannot combine pixels (CouchePixels), the frame and
+    // the curves up to the last visible plate are drawn on that picture, which is then put
+    // on the device (at once when there is no plate), and the curves after it on the device.
     // Then the point caches of the curves of those identifiers (in any window, found as the
     // text macros find them), which the texts drawn after read, are made current
     // (MetCacheAJour), followed as the list's traces are.
-    bool Dessine(QPainter& peintre, GCRepere& repere, CouchePlaques* couche = nullptr,
+    bool Dessine(QPainter& peintre, GCRepere& repere, CouchePixels* couche = nullptr,
                  const QStringList& lues = {});
     // The place of the last visible plate with a mother, -1 when none.
     int DernierePlaque() const;

@@ -1,9 +1,13 @@
 #include "graph/document/GCDocument.h"
 
 #include <QPainter>
+#include <cmath>
+#include <optional>
 
 #include "expression/etat.h"
 #include "expression/fonction.h"
+#include "expression/garde.h"
+#include "graph/base/couchepixels.h"
 #include "graph/base/etatgraphe.h"
 
 GCDocument::GCDocument(int numero, int largeur, int hauteur)
@@ -35,10 +39,12 @@ bool GCDocument::Dessine(QPainter& peintre, QSize taille, const OptionsDessin& o
     Repere.FixeTaille(taille.width(), taille.height());
     bool interrompu = false;
     Dessin.CouleurFond = Fenetre.CouleurFond;
-    if (CouchePlaques::Necessaire(peintre) && Dessin.Visible && Dessin.DernierePlaque() >= 0) {
-        // The plates combined with what lies under them as on the screen: the background too
-        // goes on their picture.
-        CouchePlaques couche(peintre, taille);
+    // What the device cannot make itself, the areas computed for the background and the
+    // plates combined with what lies under them, made on a picture as on the screen.
+    const bool aires = options.mode == OptionsDessin::Tampon && !Aires.Vide();
+    const bool plaques = Dessin.Visible && Dessin.DernierePlaque() >= 0;
+    if (CouchePixels::Necessaire(peintre) && (aires || plaques)) {
+        CouchePixels couche(peintre, taille);
         dessineFond(couche.peintre(), taille, options, interrompu);
         if (Dessin.Dessine(peintre, Repere, &couche, Textes.CourbesLues()))
             interrompu = true;
@@ -125,6 +131,19 @@ void GCDocument::dessineFond(QPainter& peintre, QSize taille, const OptionsDessi
         }
     }
     if (!Aires.Vide()) {
+        // On a picture coarser than the painter's units (a print's, see CouchePixels) the
+        // areas are computed at its own pixels, on the frame and with the hatches at its
+        // scale, and their drawing area is laid on the frame's.
+        const double echelle = std::sqrt(std::abs(peintre.combinedTransform().determinant()));
+        const bool reduite = echelle < 1;
+        const QRect zone = Repere.ZoneMonde();
+        QRect zoneCouche = zone;
+        std::optional<GardeValeur<double>> facteur;
+        if (reduite) {
+            facteur.emplace(etatGraphe().FacteurEchelle, etatGraphe().FacteurEchelle * echelle);
+            Repere.MetAEchelle(echelle);
+            zoneCouche = Repere.ZoneMonde();
+        }
         // On a fresh picture the whole composition (colour, picture, areas); over a kept one
         // only the areas' own pixels.
         QImage couche;
@@ -141,7 +160,13 @@ void GCDocument::dessineFond(QPainter& peintre, QSize taille, const OptionsDessi
                     ligne[x] = (ligne[x] | 0xFF000000u) == fond ? 0 : ligne[x] | 0xFF000000u;
             }
         }
-        peintre.drawImage(0, 0, couche);
+        if (reduite) {
+            facteur.reset();
+            Repere.FixeTaille(taille.width(), taille.height());
+            peintre.drawImage(QRectF(zone), couche, QRectF(zoneCouche));
+        } else {
+            peintre.drawImage(0, 0, couche);
+        }
         for (const auto& a : Aires.Aires)
             interrompu = interrompu || (a->Visible() && a->Interrompu());
     }

@@ -423,6 +423,17 @@ void GCRepere::AppliqueFacteur()
     }
 }
 
+void GCRepere::MetAEchelle(double echelle)
+{
+    const auto fois = [echelle](int v) { return int(std::lround(v * echelle)); };
+    Gauche = fois(Gauche);
+    Haut = fois(Haut);
+    LargeurTrace = borneTaille(fois(LargeurTrace));
+    HauteurTrace = borneTaille(fois(HauteurTrace));
+    LargeurTotale = borneTaille(fois(LargeurTotale));
+    HauteurTotale = borneTaille(fois(HauteurTotale));
+}
+
 // ---------------------------------------------------------------------------------------
 // Mapping
 

@@ -191,6 +191,10 @@ public:
     void FixeTaille(int largeur, int hauteur);
     // Left and top margins scaled by FacteurEchelle, then the axis positions.
     void AppliqueFacteur();
+    // The same mapping on a picture `echelle` times as fine as the one the frame is laid out
+    // for: margins, plot and total size multiplied, each to the nearest pixel (what a scan of
+    // areas reads; the axis lines keep their pixels). FixeTaille lays it out again.
+    void MetAEchelle(double echelle);
 
     // --- mapping
     // The graduation is kept until the bounds, scale types, plot size or eye height change
