@@ -92,13 +92,14 @@ QString ImprimeDocument(GCDocument& doc, int hauteurFenetre, QPrinter& imprimant
         peintre.save();
         peintre.translate(gauche + margeX, haut + margeY);
         peintre.setClipRect(QRect(-margeX, -margeY, boite.width(), boite.height()));
-        // Areas shown as the background are computed again at the size of the print (the
-        // window's own bitmaps are at its size), and again at the window's next paint.
+        // A background picture or areas are composed again at the size of the print, not
+        // taken from the window's layer (at its size); areas computed for it are computed
+        // again at the window's next paint.
         OptionsDessin dessin;
-        if (doc.Fenetre.ModeFond == 2)
+        if (doc.Fenetre.ModeFond == 1 || doc.Fenetre.ModeFond == 2)
             dessin.mode = OptionsDessin::Tampon;
         doc.Dessine(peintre, QSize(largeur, hauteur), dessin);
-        if (doc.Fenetre.ModeFond == 2)
+        if (dessin.mode == OptionsDessin::Tampon && !doc.Aires.Vide())
             doc.AiresARecalculer = true;
         peintre.restore();
         if (o.cadre) {

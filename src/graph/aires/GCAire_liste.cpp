@@ -113,11 +113,7 @@ void GCListAires::Dessine(QImage& composition, QSize taille, TCouleur fond, cons
     composition.fill(couleurFond);
     if (!imageFond.isNull()) {
         QPainter p(&composition);
-        if (etire)
-            p.drawImage(QRect(QPoint(0, 0), taille), imageFond);
-        else
-            p.drawImage(QPoint((taille.width() - imageFond.width()) / 2, (taille.height() - imageFond.height()) / 2),
-                        imageFond);
+        DessineImageFond(p, taille, imageFond, etire, etatGraphe().FacteurEchelle);
     }
 
     QImage travail(taille, QImage::Format_RGB32);

@@ -165,6 +165,26 @@ QBrush BrosseAEchelle(const QColor& couleur, Qt::BrushStyle style, double echell
     return brosse;
 }
 
+void DessineImageFond(QPainter& peintre, QSize taille, const QImage& image, bool etire, double echelle)
+{
+    if (image.isNull())
+        return;
+    const QRectF dessin(QPointF(0, 0), QSizeF(taille));
+    if (etire) {
+        peintre.drawImage(dessin, image);
+        return;
+    }
+    const auto coin = [echelle](int cote, int pixels) {
+        return std::trunc((cote / echelle - pixels) / 2) * echelle;
+    };
+    peintre.save();
+    peintre.setClipRect(dessin, Qt::IntersectClip);
+    peintre.drawImage(QRectF(QPointF(coin(taille.width(), image.width()), coin(taille.height(), image.height())),
+                             QSizeF(image.size()) * echelle),
+                      image);
+    peintre.restore();
+}
+
 // ---------------------------------------------------------------------------------------
 // Polygon area
 

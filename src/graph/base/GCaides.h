@@ -1,5 +1,5 @@
-// Small routines that curves, areas and the window share: copy modes of bitmaps, the area
-// of a polygon, the names of the unary operations, the removal of a curve callable by
+// Small routines that curves, areas and the window share: copy modes of bitmaps, brushes
+// and the background picture at a print's scale, the area of a polygon, the names of the unary operations, the removal of a curve callable by
 // name, and the copy of a text file under another extension.
 #pragma once
 
@@ -68,6 +68,12 @@ Qt::BrushStyle StyleBrosse(int style);
 // FacteurEchelle pixels of a print. The painter that fills with it has the hint
 // QPainter::NonCosmeticBrushPatterns (otherwise hatches stay at one pixel of the device).
 QBrush BrosseAEchelle(const QColor& couleur, Qt::BrushStyle style, double echelle);
+
+// The window's background picture on a drawing of that size (0, 0 to taille in the
+// painter's units), `echelle` units for a pixel of the window: stretched over the drawing,
+// or centred at its own size in the window's pixels, the halves truncated, and cut to the
+// drawing.
+void DessineImageFond(QPainter& peintre, QSize taille, const QImage& image, bool etire, double echelle);
 
 // ---------------------------------------------------------------------------------------
 // Area that the polygon of points[0..n] covers (n + 1 points; the last usually repeats the

@@ -5,13 +5,13 @@
 
 // A device that cannot combine pixels by raster operations (a printer, a PDF file) gets what
 // is made pixel by pixel on a picture of its own, as the screen makes it: the background
-// with its areas, computed at the picture's pixels, and the polygonal plates combined with
-// the frame and the curves drawn before them. The picture is then put on the device, and
-// the curves after the last plate and the texts are drawn on the device itself (see
-// GCDocument::Dessine and GCDessin::Dessine). It covers the painter's clip (without one,
-// the drawing: 0, 0 to taille in the painter's units) at about 300 pixels per inch, never
-// finer than the device, a pixel of the screen's hatches a whole number of its pixels, and
-// holds at most PixelsMaxCouche pixels.
+// with its picture and its areas, computed at the picture's pixels, and the polygonal
+// plates combined with the frame and the curves drawn before them. The picture is then put
+// on the device, and the curves after the last plate and the texts are drawn on the device
+// itself (see GCDocument::Dessine and GCDessin::Dessine). It covers the painter's clip
+// (without one, the drawing: 0, 0 to taille in the painter's units) at about 300 pixels per
+// inch, never finer than the device, a pixel of the screen's hatches a whole number of its
+// pixels, and holds at most PixelsMaxCouche pixels.
 class CouchePixels {
 public:
     // Does that painter need one?

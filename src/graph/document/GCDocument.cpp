@@ -7,6 +7,7 @@
 #include "expression/etat.h"
 #include "expression/fonction.h"
 #include "expression/garde.h"
+#include "graph/base/GCaides.h"
 #include "graph/base/couchepixels.h"
 #include "graph/base/etatgraphe.h"
 
@@ -40,10 +41,12 @@ bool GCDocument::Dessine(QPainter& peintre, QSize taille, const OptionsDessin& o
     bool interrompu = false;
     Dessin.CouleurFond = Fenetre.CouleurFond;
     // What the device cannot make itself, the areas computed for the background and the
-    // plates combined with what lies under them, made on a picture as on the screen.
-    const bool aires = options.mode == OptionsDessin::Tampon && !Aires.Vide();
+    // plates combined with what lies under them, made on a picture as on the screen, and the
+    // background picture with them, not at the device's full resolution.
+    const bool fond = options.mode == OptionsDessin::Tampon &&
+                      (!Aires.Vide() || (Fenetre.ModeFond == 1 && !Fenetre.ImageFond.isNull()));
     const bool plaques = Dessin.Visible && Dessin.DernierePlaque() >= 0;
-    if (CouchePixels::Necessaire(peintre) && (aires || plaques)) {
+    if (CouchePixels::Necessaire(peintre) && (fond || plaques)) {
         CouchePixels couche(peintre, taille);
         dessineFond(couche.peintre(), taille, options, interrompu);
         if (Dessin.Dessine(peintre, Repere, &couche, Textes.CourbesLues()))
@@ -123,12 +126,8 @@ void GCDocument::dessineFond(QPainter& peintre, QSize taille, const OptionsDessi
 
     if (!options.garde) {
         peintre.fillRect(QRect(QPoint(0, 0), taille), couleur);
-        if (Fenetre.ModeFond == 1 && !image.isNull()) {
-            if (Fenetre.EtireImage)
-                peintre.drawImage(QRect(QPoint(0, 0), taille), image);
-            else
-                peintre.drawImage((taille.width() - image.width()) / 2, (taille.height() - image.height()) / 2, image);
-        }
+        if (Fenetre.ModeFond == 1)
+            DessineImageFond(peintre, taille, image, Fenetre.EtireImage, etatGraphe().FacteurEchelle);
     }
     if (!Aires.Vide()) {
         // On a picture coarser than the painter's units (a print's, see CouchePixels) the

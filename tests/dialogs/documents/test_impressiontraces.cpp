@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -111,8 +112,59 @@ TEST_F(Impression, CourbesImprimeesALaLargeurDemandeeEtLegendeSurPlusieursPages)
         EXPECT_TRUE(texte.contains(QString("x+%1").arg(k))) << k;
 }
 
-TEST_F(Impression, AiresDuFondCouvrentToutLeDessinImprime)
+// The background prints as the window shows it: its picture over the same part of the
+// drawing, its areas over the whole drawing and in the legend with their hatches.
+TEST_F(Impression, FondImprimeCommeDansLaFenetre)
 {
+    // The picture centred at its own size in the window's pixels, a quarter of a millimetre
+    // each on the 100 mm print, cut to the drawing when it is larger, or stretched over the
+    // drawing: where it lies in the window (the document drawn at the window's size), and
+    // on the page read at 101.6 dpi, a pixel for each of the window's, the stretched picture
+    // being the drawing (within two pixels: the page samples both edges).
+    const auto bleus = [](const QImage& image) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                    r |= QRect(x, y, 1, 1);
+            }
+        return r;
+    };
+    const struct {
+        QSize taille;
+        bool etire;
+    } images[] = {{{100, 40}, false}, {{600, 40}, false}, {{100, 40}, true}};
+    doc.Fenetre.ModeFond = 1;
+    std::vector<QRect> fenetre, papier;
+    for (const auto& i : images) {
+        doc.Fenetre.ImageFond = QImage(i.taille, QImage::Format_RGB32);
+        doc.Fenetre.ImageFond.fill(Qt::blue);
+        doc.Fenetre.EtireImage = i.etire;
+        doc.AiresARecalculer = true;
+        QImage ecran(400, 400, QImage::Format_RGB32);
+        QPainter p(&ecran);
+        doc.Dessine(p, ecran.size());
+        fenetre.push_back(bleus(ecran));
+        OptionsImpression o;
+        o.cadre = false;
+        ASSERT_EQ(imprime(o), QString());
+        QProcess::execute("pdftoppm", {"-r", "101.6", "-png", "-singlefile", pdf, dossier.filePath("image")});
+        papier.push_back(bleus(QImage(dossier.filePath("image.png"))));
+        // Composed for the print, not in the window's layer.
+        EXPECT_EQ(doc.CoucheFond().size(), ecran.size());
+    }
+    EXPECT_EQ(fenetre[0], QRect(150, 180, 100, 40));
+    for (std::size_t i = 0; i < fenetre.size(); ++i) {
+        const QRect imprime = papier[i].translated(-papier.back().topLeft());
+        for (const auto& [cote, attendu] : {std::pair(imprime.left(), fenetre[i].left()),
+                                            std::pair(imprime.top(), fenetre[i].top()),
+                                            std::pair(imprime.right(), fenetre[i].right()),
+                                            std::pair(imprime.bottom(), fenetre[i].bottom())})
+            EXPECT_NEAR(cote, attendu, 2) << i;
+    }
+    doc.Fenetre.ImageFond = QImage();
+
     auto a = std::make_shared<GCAire>(nouveauNumero(), 1);
     const QStringList lignes{"y<x+100"};   // the whole view
     ListeIneq relations;
