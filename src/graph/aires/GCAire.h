@@ -186,8 +186,10 @@ public:
     // Pixels found by the last computation.
     int NbPixels() const { return NbPixels_; }
     // World area of the pixels found by the last computation, each pixel measured on the
-    // frame it was computed on (the mapping's own pixel size).
+    // frame it was computed on (the mapping's own pixel size); a print keeps the window's
+    // (GCDocument::Dessine).
     double Mesure() const { return Mesure_; }
+    void FixeMesure(double mesure) { Mesure_ = mesure; }
     // The last computed bitmap: (w + x0 + 1) x (h + y0 + 1) pixels. Inequation and
     // transformed inequation areas keep an 8-bit indexed image, index 1 for the area's pixels
     // and 0 elsewhere (the window colour is given when it is drawn); Julia and Mandelbrot sets

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "expression/etat.h"
 #include "expression/fonction.h"
@@ -47,8 +48,15 @@ bool GCDocument::Dessine(QPainter& peintre, QSize taille, const OptionsDessin& o
                       (!Aires.Vide() || (Fenetre.ModeFond == 1 && !Fenetre.ImageFond.isNull()));
     const bool plaques = Dessin.Visible && Dessin.DernierePlaque() >= 0;
     if (CouchePixels::Necessaire(peintre) && (fond || plaques)) {
+        // Areas computed at the device's pixels measure otherwise than on the window's
+        // frame: they keep the measures that the window gives.
+        std::vector<double> mesures;
+        for (const auto& a : Aires.Aires)
+            mesures.push_back(a->Mesure());
         CouchePixels couche(peintre, taille);
         dessineFond(couche.peintre(), taille, options, interrompu);
+        for (std::size_t i = 0; i < mesures.size(); ++i)
+            Aires.Aires[i]->FixeMesure(mesures[i]);
         if (Dessin.Dessine(peintre, Repere, &couche, Textes.CourbesLues()))
             interrompu = true;
     } else {

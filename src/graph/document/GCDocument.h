@@ -70,10 +70,11 @@ public:
     // when the caller draws the texts itself). On a device that cannot combine pixels, a
     // printer or a PDF file, the background picture, areas computed for the background and
     // what lies under the last plate are made on a picture of about 300 dpi (see
-    // CouchePixels). The frame is sized to it and its hit index emptied first. True when an
-    // area computation or a curve's trace was stopped before its end (etatGraphe().suivi
-    // said so): the caller may compute the areas again with CalculeAires (those whose
-    // Interrompu() is set) and paint again.
+    // CouchePixels), and the areas computed for it keep the measures that the window gives
+    // (those of their last computation on its frame). The frame is sized to it and its hit
+    // index emptied first. True when an area computation or a curve's trace was stopped
+    // before its end (etatGraphe().suivi said so): the caller may compute the areas again
+    // with CalculeAires (those whose Interrompu() is set) and paint again.
     bool Dessine(QPainter& peintre, QSize taille, const OptionsDessin& options = {});
     // True when a curve of this document derives from a curve of that list, or a text of it
     // shows the points of one.

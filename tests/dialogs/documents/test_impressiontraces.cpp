@@ -16,6 +16,7 @@
 #include "dialogs/documents/impressiontraces.h"
 #include "dialogs/pilote_saisie.h"
 #include "dialogs/repere/infodistances.h"
+#include "expression/formatage.h"
 #include "graph/aires/GCAire.h"
 #include "graph/document/GCDocument.h"
 
@@ -36,11 +37,13 @@ protected:
         c->NouvelIdentifiant();
         doc.Dessin.AjouteCourbe(c);
     }
-    // Prints to a PDF file; the refusal, if any.
-    QString imprime(const OptionsImpression& o)
+    // Prints to a PDF file (at that resolution, else the file's own); the refusal, if any.
+    QString imprime(const OptionsImpression& o, int resolution = 0)
     {
         QPrinter p(QPrinter::HighResolution);
         p.setOutputFormat(QPrinter::PdfFormat);
+        if (resolution > 0)
+            p.setResolution(resolution);
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setOutputFileName(pdf);
         return ImprimeDocument(doc, 400, p, o);
@@ -113,7 +116,8 @@ TEST_F(Impression, CourbesImprimeesALaLargeurDemandeeEtLegendeSurPlusieursPages)
 }
 
 // The background prints as the window shows it: its picture over the same part of the
-// drawing, its areas over the whole drawing and in the legend with their hatches.
+// drawing, its areas over the whole drawing, in the legend with their hatches and the
+// measure the window gives.
 TEST_F(Impression, FondImprimeCommeDansLaFenetre)
 {
     // The picture centred at its own size in the window's pixels, a quarter of a millimetre
@@ -165,15 +169,29 @@ TEST_F(Impression, FondImprimeCommeDansLaFenetre)
     }
     doc.Fenetre.ImageFond = QImage();
 
-    auto a = std::make_shared<GCAire>(nouveauNumero(), 1);
-    const QStringList lignes{"y<x+100"};   // the whole view
-    ListeIneq relations;
-    ASSERT_FALSE(AnalyseInequations(lignes, relations));
-    a->FixeContraintes(lignes);
-    a->FixeInequations(relations);
-    a->FixeCouleur(0x0000FF);   // red
-    doc.Aires.Ajoute(a);
+    // Areas: one over the whole view, a disc over it.
+    const auto aire = [&](const QString& contrainte, TCouleur couleur) {
+        auto a = std::make_shared<GCAire>(nouveauNumero(), 1);
+        const QStringList lignes{contrainte};
+        ListeIneq relations;
+        EXPECT_FALSE(AnalyseInequations(lignes, relations));
+        a->FixeContraintes(lignes);
+        a->FixeInequations(relations);
+        a->FixeCouleur(couleur);
+        doc.Aires.Ajoute(a);
+        return a;
+    };
+    const auto a = aire("y<x+100", 0x0000FF);   // red
+    const auto disque = aire("x^2+y^2<9", 0x00FF00);
     doc.Fenetre.ModeFond = 2;
+    // The disc's measure in the window, which a finer scan gives otherwise.
+    doc.AiresARecalculer = true;
+    {
+        QImage ecran(400, 400, QImage::Format_RGB32);
+        QPainter p(&ecran);
+        doc.Dessine(p, ecran.size());
+    }
+    const QString mesure = QString::fromStdString(ReelVersTexte(disque->Mesure()));
     OptionsImpression o;
     o.cadre = false;
     o.largeur = o.hauteur = "50";
@@ -229,6 +247,15 @@ TEST_F(Impression, FondImprimeCommeDansLaFenetre)
     ASSERT_GE(debuts.size(), 4);
     for (int i = 1; i < debuts.size(); ++i)
         EXPECT_NEAR(debuts[i] - debuts[i - 1], 8, 1) << i;
+    // The disc's measure printed at 100 mm, the areas computed at three pixels for each of
+    // the window's (at 1200 dpi, on a picture of 300 dpi; at 300 dpi, at the printer's), is
+    // the window's, which the window keeps.
+    o.largeur = o.hauteur = "100";
+    for (const int resolution : {0, 300}) {
+        ASSERT_EQ(imprime(o, resolution), QString());
+        EXPECT_TRUE(texteDuPdf().simplified().contains("Mesure= " + mesure + " ;")) << resolution;
+        EXPECT_EQ(QString::fromStdString(ReelVersTexte(disque->Mesure())), mesure) << resolution;
+    }
 }
 
 TEST_F(Impression, TaillesImpossiblesAImprimerRefuseesSansRienChanger)
